@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace kickdeck {
+
+// How logic talks to the player through modal boxes. The screens supply a
+// Qt implementation; tests supply one that records what was asked.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // A box titled "Error" with an OK button and the exclamation icon.
+    virtual void error(const std::string& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(const std::string& title, const std::string& text) = 0;
+};
+
+} // namespace kickdeck

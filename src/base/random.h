@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <random>
+
+namespace kickdeck {
+
+// The game's source of chance: r uniform in [0, 1). Logic takes a Random& so
+// tests can script the exact draws.
+class Random {
+public:
+    virtual ~Random() = default;
+
+    // The next r in [0, 1).
+    virtual double next() = 0;
+    // Where the game "re-seeds from the clock". Never restarts or repeats the
+    // sequence; a scripted generator ignores it.
+    virtual void reseed() {}
+
+    // The integer part of (b - a + 1) * r + a: uniform from a to b.
+    int between(int a, int b);
+};
+
+// The process's generator, seeded once from real entropy.
+class SystemRandom : public Random {
+public:
+    SystemRandom();
+    explicit SystemRandom(unsigned long long seed); // repeatable, for the simulator and tests
+    double next() override;
+    void reseed() override;
+
+private:
+    std::mt19937_64 engine_;
+    bool fixedSeed_ = false;
+};
+
+// Plays back a list of r values (a test's draws). Running out is a test bug
+// and throws std::logic_error.
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
+
+    double next() override;
+    void push(double r) { values_.push_back(r); }
+    // Queues the r that makes between(a, b) give `value`.
+    void pushBetween(int a, int b, int value);
+    size_t remaining() const { return values_.size(); }
+
+private:
+    std::deque<double> values_;
+};
+
+// The one generator for the whole process.
+Random& processRandom();
+
+} // namespace kickdeck

@@ -1,0 +1,114 @@
+#include "teamfiles.h"
+
+#include "base/fileerror.h"
+#include "base/itemfile.h"
+#include "base/paths.h"
+#include "base/recordfile.h"
+
+namespace kickdeck {
+
+ColourValue TeamRecord::backValue() const {
+    return colourValue(BackColour[0], BackColour[1], BackColour[2]);
+}
+
+ColourValue TeamRecord::foreValue() const {
+    return colourValue(ForeColour[0], ForeColour[1], ForeColour[2]);
+}
+
+std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFolder) {
+    ItemReader reader = ItemReader::open(resolvePath(programFolder, "Files\\master.kdk"));
+    const int count = reader.readInt();
+    if (count < 0)
+        throw FileError(reader.fileName(), 1, "a country count of 0 or more");
+    std::vector<CountryEntry> countries;
+    for (int i = 0; i < count; ++i) {
+        CountryEntry entry;
+        entry.name = reader.readString();
+        entry.divisionCount = reader.readInt();
+        countries.push_back(std::move(entry));
+    }
+    return countries;
+}
+
+std::vector<DivisionEntry> readDivisionList(const std::filesystem::path& programFolder,
+                                            const std::string& countryName, int count) {
+    ItemReader reader =
+        ItemReader::open(resolvePath(programFolder, "Files\\" + countryName + ".kdk"));
+    std::vector<DivisionEntry> divisions;
+    while (count < 0 ? !reader.atEnd() : static_cast<int>(divisions.size()) < count) {
+        DivisionEntry entry;
+        entry.teamCount = reader.readInt();
+        entry.name = reader.readString();
+        divisions.push_back(std::move(entry));
+    }
+    return divisions;
+}
+
+std::string teamFileName(const std::string& stem, int divisionNo) {
+    return "Files\\" + stem + std::to_string(divisionNo) + ".kdk";
+}
+
+std::string countryStem(int countryNo) {
+    return countryNo == 1 ? "International" : "";
+}
+
+TeamRecord decodeTeamRecord(const std::vector<std::uint8_t>& bytes) {
+    TeamRecord record;
+    record.TeamName = getFixedString(bytes, 0, kTeamNameWidth);
+    record.TeamSkill = getInt16(bytes, 20);
+    record.TeamSize = getInt16(bytes, 22);
+    for (size_t i = 0; i < 3; ++i) {
+        record.BackColour[i] = getInt16(bytes, 24 + 2 * i);
+        record.ForeColour[i] = getInt16(bytes, 30 + 2 * i);
+    }
+    return record;
+}
+
+std::vector<std::uint8_t> encodeTeamRecord(const TeamRecord& record) {
+    std::vector<std::uint8_t> bytes(kTeamRecordSize, 0);
+    putFixedString(bytes, 0, kTeamNameWidth, record.TeamName);
+    putInt16(bytes, 20, record.TeamSkill);
+    putInt16(bytes, 22, record.TeamSize);
+    for (size_t i = 0; i < 3; ++i) {
+        putInt16(bytes, 24 + 2 * i, record.BackColour[i]);
+        putInt16(bytes, 30 + 2 * i, record.ForeColour[i]);
+    }
+    return bytes;
+}
+
+TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
+                          int divisionNo, int teamNo) {
+    const auto path = resolvePath(programFolder, teamFileName(stem, divisionNo));
+    return decodeTeamRecord(readRecord(path, teamNo, kTeamRecordSize));
+}
+
+TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const TeamRef& ref) {
+    return readTeamRecord(programFolder, countryStem(ref.CountryNo), ref.DivisionNo, ref.TeamNo);
+}
+
+void writeTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
+                     int divisionNo, int teamNo, const TeamRecord& record) {
+    const auto path = resolvePath(programFolder, teamFileName(stem, divisionNo));
+    writeRecord(path, teamNo, encodeTeamRecord(record));
+}
+
+std::string displayName(const TeamRecord& record) {
+    return trimSpaces(record.TeamName);
+}
+
+std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
+                                     const std::string& baseName, int teamCount) {
+    ItemReader reader =
+        ItemReader::open(resolvePath(programFolder, "Files\\" + baseName + "teams.kdk"));
+    std::vector<TeamRef> refs;
+    for (int i = 0; i < teamCount; ++i) {
+        TeamRef ref;
+        ref.CountryNo = reader.readInt();
+        ref.DivisionNo = reader.readInt();
+        ref.TeamNo = reader.readInt();
+        refs.push_back(ref);
+    }
+    return refs;
+}
+
+} // namespace kickdeck

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/colour.h"
+
+namespace kickdeck {
+
+// One team's 36-byte record. The name is kept as read (UTF-8, padding
+// included); displayName() trims it.
+struct TeamRecord {
+    std::string TeamName; // up to 20 characters
+    std::int16_t TeamSkill = 0;
+    std::int16_t TeamSize = 0;
+    std::array<std::int16_t, 3> BackColour{}; // red, green, blue
+    std::array<std::int16_t, 3> ForeColour{};
+
+    ColourValue backValue() const;
+    ColourValue foreValue() const;
+};
+
+constexpr int kTeamRecordSize = 36;
+constexpr int kTeamNameWidth = 20;
+
+struct TeamRef {
+    int CountryNo = 0;
+    int DivisionNo = 0;
+    int TeamNo = 0;
+    friend bool operator==(const TeamRef&, const TeamRef&) = default;
+};
+
+struct CountryEntry {
+    std::string name;
+    int divisionCount = 0;
+};
+
+struct DivisionEntry {
+    int teamCount = 0;
+    std::string name;
+};
+
+// All folders below are the program folder; names inside are resolved
+// without regard to letter case.
+std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFolder);
+
+// Reads `count` entries, or every entry to the end of the file when count < 0.
+std::vector<DivisionEntry> readDivisionList(const std::filesystem::path& programFolder,
+                                            const std::string& countryName, int count);
+
+// "Files\" + stem + division + ".kdk"
+std::string teamFileName(const std::string& stem, int divisionNo);
+
+// The fixed rule of the match and championship: country 1 is "International",
+// any other country an empty stem.
+std::string countryStem(int countryNo);
+
+// Reading past the end of the team file is a FileError.
+TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
+                          int divisionNo, int teamNo);
+TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const TeamRef& ref);
+
+// Writes exactly the 36 bytes of that record.
+void writeTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
+                     int divisionNo, int teamNo, const TeamRecord& record);
+
+std::string displayName(const TeamRecord& record);
+
+std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
+                                     const std::string& baseName, int teamCount);
+
+// Byte-level conversion, shared with the data tool.
+TeamRecord decodeTeamRecord(const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> encodeTeamRecord(const TeamRecord& record);
+
+} // namespace kickdeck
