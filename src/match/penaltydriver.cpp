@@ -1,0 +1,39 @@
+#include "match/penaltydriver.h"
+
+#include "match/penaltygame.h"
+
+#include <optional>
+
+namespace kickdeck {
+
+namespace {
+
+PenaltyOutcome play(PenaltyRequest request, Random& random,
+                    std::optional<std::filesystem::path> resultFolder) {
+    request.IsHuman = {false, false};
+    PenaltyGame game(random);
+    game.start(request, std::move(resultFolder));
+    // With both sides computer every kick is decided as it is set up; only
+    // the pause after each result is left, and it is skipped here.
+    while (!game.state().Finished)
+        game.timerWaitTick();
+    PenaltyOutcome outcome;
+    outcome.IsShootout = game.state().IsShootout;
+    outcome.Penalty = game.penaltyResult();
+    outcome.Shootout = game.shootoutResult();
+    outcome.ShootoutScore = game.state().ShootoutScore;
+    outcome.Kicks = outcome.IsShootout ? game.state().KickNumber : 1;
+    return outcome;
+}
+
+} // namespace
+
+PenaltyOutcome PlayPenaltyHeadless(const PenaltyRequest& request, Random& random) {
+    return play(request, random, std::nullopt);
+}
+
+PenaltyOutcome PlayPenaltyFile(const std::filesystem::path& programFolder, Random& random) {
+    return play(readPenaltyRequest(programFolder), random, programFolder);
+}
+
+} // namespace kickdeck
