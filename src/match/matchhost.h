@@ -1,0 +1,20 @@
+#pragma once
+
+namespace kickdeck {
+
+// What the match asks of the program around it when it ends. The navigator
+// implements it; tests and the simulator record the calls.
+class MatchHost {
+public:
+    virtual ~MatchHost() = default;
+    // A championship match is over and its result file written: hand back to
+    // the championship.
+    virtual void EndGame() = 0;
+    // A friendly is over (No to "Play again?"): back to the title screen.
+    virtual void showTitle() = 0;
+    // The player closed the match window: back to the title, and any running
+    // championship is abandoned.
+    virtual void matchClosedByUser() = 0;
+};
+
+} // namespace kickdeck
