@@ -1,5 +1,6 @@
 #include "match/penaltydriver.h"
 
+#include "base/random.h"
 #include "match/penaltygame.h"
 
 #include <optional>
@@ -8,10 +9,24 @@ namespace kickdeck {
 
 namespace {
 
+// The screen re-seeds before each computer kick and keeper's guess so that
+// draws spread over real time. Played at once there is no time to mix in,
+// and a re-seed of the process generator costs far more than the kick
+// itself, so the driver draws straight on from the one sequence.
+class DrawsOnly : public Random {
+public:
+    explicit DrawsOnly(Random& random) : random_(random) {}
+    double next() override { return random_.next(); }
+
+private:
+    Random& random_;
+};
+
 PenaltyOutcome play(PenaltyRequest request, Random& random,
                     std::optional<std::filesystem::path> resultFolder) {
     request.IsHuman = {false, false};
-    PenaltyGame game(random);
+    DrawsOnly draws(random);
+    PenaltyGame game(draws);
     game.start(request, std::move(resultFolder));
     // With both sides computer every kick is decided as it is set up; only
     // the pause after each result is left, and it is skipped here.

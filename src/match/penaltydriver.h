@@ -19,12 +19,13 @@ struct PenaltyOutcome {
 };
 
 // Plays the request to the end with both sides computer, whoever the request
-// says plays them, ticking the timers at once. Nothing is read or written, so
-// the simulator can run thousands of matches quickly.
+// says plays them, ticking the timers at once. Nothing is read or written and
+// the generator is never re-seeded (only drawn from), so the simulator can run
+// thousands of matches quickly.
 PenaltyOutcome PlayPenaltyHeadless(const PenaltyRequest& request, Random& random);
 
 // As the penalty screen does it: reads Files\Penalty.kdk below
-// `programFolder`, plays it with both sides computer and rewrites the file
+// `programFolder`, plays it as above and rewrites the file
 // with the result. The caller then calls the match's Endpenalty or
 // EndShootout. A missing or malformed request throws FileError.
 PenaltyOutcome PlayPenaltyFile(const std::filesystem::path& programFolder, Random& random);
