@@ -14,11 +14,11 @@ namespace {
 // and a re-seed of the process generator costs far more than the kick
 // itself, so the driver draws straight on from the one sequence.
 class DrawsOnly : public Random {
-public:
+  public:
     explicit DrawsOnly(Random& random) : random_(random) {}
     double next() override { return random_.next(); }
 
-private:
+  private:
     Random& random_;
 };
 

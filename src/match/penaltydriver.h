@@ -12,10 +12,10 @@ class Random;
 // How a penalty or shoot-out played without a screen ended.
 struct PenaltyOutcome {
     bool IsShootout = false;
-    PenaltyResult Penalty;            // a single penalty: scored, kicker
-    ShootoutResult Shootout;          // a shoot-out: the winner
+    PenaltyResult Penalty;   // a single penalty: scored, kicker
+    ShootoutResult Shootout; // a shoot-out: the winner
     std::array<int, 2> ShootoutScore{0, 0};
-    int Kicks = 0;                    // kicks taken
+    int Kicks = 0; // kicks taken
 };
 
 // Plays the request to the end with both sides computer, whoever the request

@@ -66,7 +66,8 @@ std::string shootoutResultText(const ShootoutResult& result) {
     return writer.text();
 }
 
-void writePenaltyRequest(const std::filesystem::path& programFolder, const PenaltyRequest& request) {
+void writePenaltyRequest(const std::filesystem::path& programFolder,
+                         const PenaltyRequest& request) {
     writeFileAtomically(penaltyFilePath(programFolder), penaltyRequestText(request));
 }
 

@@ -14,7 +14,9 @@ namespace {
 constexpr std::array<int, 12> KickerCycle{7, 4, 10, 5, 6, 1, 8, 9, 3, 11, 12, 2};
 constexpr std::array<int, 12> KeeperCycle{7, 4, 10, 5, 6, 7, 8, 9, 10, 11, 12, 4};
 
-int otherSide(int side) { return side == 1 ? 2 : 1; }
+int otherSide(int side) {
+    return side == 1 ? 2 : 1;
+}
 
 } // namespace
 
@@ -207,7 +209,8 @@ void PenaltyGame::timerWaitTick() {
             ++state_.ShootoutScore[kicker - 1];
             view_.ScoreText[kicker - 1] = std::to_string(state_.ShootoutScore[kicker - 1]);
         }
-        if (ShootoutContinues(state_.KickNumber, state_.ShootoutScore[0], state_.ShootoutScore[1])) {
+        if (ShootoutContinues(state_.KickNumber, state_.ShootoutScore[0],
+                              state_.ShootoutScore[1])) {
             view_.TimerWait = false;
             view_.KickCaption = "Kick";
             view_.InstructText.clear();
@@ -252,6 +255,8 @@ void PenaltyGame::ReturnToMatch() {
     }
 }
 
-bool PenaltyGame::queryClose() const { return state_.Finished || loadFailed_; }
+bool PenaltyGame::queryClose() const {
+    return state_.Finished || loadFailed_;
+}
 
 } // namespace kickdeck

@@ -13,7 +13,8 @@ class Random;
 
 // Which way a running marker goes round the target places.
 enum class TargetCycle {
-    Kicker, // all twelve places: over the bar, top row, wide left, middle row, wide right, bottom row
+    Kicker, // all twelve places: over the bar, top row, wide left, middle row, wide right, bottom
+            // row
     Keeper, // the nine places inside the goal, row by row
 };
 
@@ -42,17 +43,17 @@ inline constexpr int TimerWaitInterval = 3000;   // ms, the result stays on scre
 // are file names in the backdrop folder.
 struct PenaltyView {
     std::string BackPicture;
-    std::string BallPicture;     // imgBall
+    std::string BallPicture; // imgBall
     bool BallVisible = true;
     std::array<std::string, 12> TargetPicture; // lblTarget(1..12) at index place - 1
     std::array<bool, 12> TargetVisible{};
-    std::string InfoText = "Penalty Kick";     // lblInfo
-    std::string InstructText;                  // lblInstruct
+    std::string InfoText = "Penalty Kick";          // lblInfo
+    std::string InstructText;                       // lblInstruct
     std::array<std::string, 2> ScoreText{"0", "0"}; // lblScore(1..2)
     bool ScoresVisible = false;
-    std::string ResultText;                    // lblResult
-    std::string KickCaption = "Kick!";         // cmdKick
-    std::string KickPicture;                   // cmdKick's background picture
+    std::string ResultText;            // lblResult
+    std::string KickCaption = "Kick!"; // cmdKick
+    std::string KickPicture;           // cmdKick's background picture
     bool KickEnabled = true;
     bool Enabled = true; // the whole window
     bool TimerPenalty = false;
@@ -83,7 +84,7 @@ struct PenaltyState {
 // What the penalty screen calls back in the match once the result is in
 // Files\Penalty.kdk. The screen (or a test) adapts the match to it.
 class PenaltyReturn {
-public:
+  public:
     virtual ~PenaltyReturn() = default;
     virtual void Endpenalty() = 0;
     virtual void EndShootout() = 0;
@@ -94,7 +95,7 @@ public:
 // and renders view(); nothing here depends on a window, so the timers are
 // only requests the screen (or a headless driver) carries out.
 class PenaltyGame {
-public:
+  public:
     // `match` may be null: the result is then only written and kept here.
     explicit PenaltyGame(Random& random, PenaltyReturn* match = nullptr);
 
@@ -132,7 +133,7 @@ public:
     void ShowKickResult();
     void ReturnToMatch();
 
-private:
+  private:
     bool isHuman(int side) const { return state_.IsHuman[side - 1]; }
     const std::string& sideName(int side) const { return state_.SideName[side - 1]; }
     void setTarget(int place, bool visible) { view_.TargetVisible[place - 1] = visible; }

@@ -76,9 +76,15 @@ TEST_P(PenaltyFileErrors, NameTheFileAndTheItem) {
     folder.write("Files/Penalty.kdk", c.text);
     try {
         switch (c.content) {
-        case Content::Request: readPenaltyRequest(folder.path()); break;
-        case Content::Penalty: readPenaltyResult(folder.path()); break;
-        case Content::Shootout: readShootoutResult(folder.path()); break;
+        case Content::Request:
+            readPenaltyRequest(folder.path());
+            break;
+        case Content::Penalty:
+            readPenaltyResult(folder.path());
+            break;
+        case Content::Shootout:
+            readShootoutResult(folder.path());
+            break;
         }
         FAIL() << "no error for " << c.text;
     } catch (const FileError& e) {

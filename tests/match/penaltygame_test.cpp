@@ -45,7 +45,9 @@ void pushGoal(ScriptedRandom& r) {
     r.pushBetween(4, 12, 8);
     r.pushBetween(4, 12, 8);
 }
-void pushMiss(ScriptedRandom& r) { r.pushBetween(1, 12, 2); }
+void pushMiss(ScriptedRandom& r) {
+    r.pushBetween(1, 12, 2);
+}
 void pushSave(ScriptedRandom& r) {
     r.pushBetween(1, 12, 7);
     r.pushBetween(4, 12, 7);
@@ -87,14 +89,15 @@ struct StopCase {
 };
 
 TEST(ShootoutContinues, StoppingRule) {
-    const StopCase cases[] = {
-        {1, 0, 0, true},  {5, 3, 0, true},  // side 2 has three kicks left
-        {6, 3, 0, false},                   // two left, needs three
-        {7, 0, 3, false}, {8, 3, 2, true},  {8, 4, 2, false},
-        {9, 4, 3, true},  {9, 5, 3, false}, {10, 4, 4, true}, {10, 5, 4, false},
-        {11, 5, 4, true}, {11, 4, 4, true}, // sudden death only stops after a pair
-        {12, 5, 4, false}, {12, 5, 5, true}, {13, 6, 5, true}, {14, 6, 7, false},
-    };
+    const StopCase cases[] =
+        {
+            {1, 0, 0, true},   {5, 3, 0, true}, // side 2 has three kicks left
+            {6, 3, 0, false},                   // two left, needs three
+            {7, 0, 3, false},  {8, 3, 2, true},  {8, 4, 2, false},  {9, 4, 3, true},
+            {9, 5, 3, false},  {10, 4, 4, true}, {10, 5, 4, false}, {11, 5, 4, true},
+            {11, 4, 4, true}, // sudden death only stops after a pair
+            {12, 5, 4, false}, {12, 5, 5, true}, {13, 6, 5, true},  {14, 6, 7, false},
+        };
     for (const StopCase& c : cases)
         EXPECT_EQ(ShootoutContinues(c.kick, c.s1, c.s2), c.continues)
             << "kick " << c.kick << " at " << c.s1 << "-" << c.s2;
@@ -133,8 +136,8 @@ TEST_P(ShootoutPlay, StopsWhereTheRuleSaysAndHandsBackTheWinner) {
     EXPECT_EQ(game.state().KickNumber, c.kicksTaken);
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_EQ(game.state().ShootoutScore, (std::array<int, 2>{c.s1, c.s2}));
-    EXPECT_EQ(game.view().ScoreText, (std::array<std::string, 2>{std::to_string(c.s1),
-                                                                 std::to_string(c.s2)}));
+    EXPECT_EQ(game.view().ScoreText,
+              (std::array<std::string, 2>{std::to_string(c.s1), std::to_string(c.s2)}));
     EXPECT_EQ(match.endShootout, 1);
     EXPECT_EQ(match.endpenalty, 0);
     EXPECT_EQ(match.winner, c.winner);
@@ -147,14 +150,19 @@ TEST_P(ShootoutPlay, StopsWhereTheRuleSaysAndHandsBackTheWinner) {
     EXPECT_EQ(game.state().ShootoutScore, (std::array<int, 2>{c.s1, c.s2}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripted, ShootoutPlay,
-    ::testing::Values(ShootoutCase{"gmgmgm", 6, 3, 0, 1},        // 3-0 after six
-                      ShootoutCase{"gmgmggg", 7, 4, 1, 1},       // 3-0 after five goes on
-                      ShootoutCase{"mgmgmg", 6, 0, 3, 2},
-                      ShootoutCase{"ggggggggmm" "gm", 12, 5, 4, 1}, // 4-4 after ten
-                      ShootoutCase{"ggggggggmm" "gg" "mg", 14, 5, 6, 2},
-                      ShootoutCase{"gggggggggs", 10, 5, 4, 1}));
+INSTANTIATE_TEST_SUITE_P(Scripted, ShootoutPlay,
+                         ::testing::Values(ShootoutCase{"gmgmgm", 6, 3, 0, 1}, // 3-0 after six
+                                           ShootoutCase{"gmgmggg", 7, 4, 1,
+                                                        1}, // 3-0 after five goes on
+                                           ShootoutCase{"mgmgmg", 6, 0, 3, 2},
+                                           ShootoutCase{"ggggggggmm"
+                                                        "gm",
+                                                        12, 5, 4, 1}, // 4-4 after ten
+                                           ShootoutCase{"ggggggggmm"
+                                                        "gg"
+                                                        "mg",
+                                                        14, 5, 6, 2},
+                                           ShootoutCase{"gggggggggs", 10, 5, 4, 1}));
 
 TEST(PenaltyGame, ShootoutCaptionsAndLabelsKickByKick) {
     ScriptedRandom random;
@@ -207,8 +215,8 @@ TEST(PenaltyGame, ShootoutCaptionsAndLabelsKickByKick) {
 }
 
 struct AimCase {
-    int ticks;     // TimerPenalty ticks before Kick is pressed
-    int ballPlace; // where the marker stood
+    int ticks;          // TimerPenalty ticks before Kick is pressed
+    int ballPlace;      // where the marker stood
     int glove1, glove2; // the computer keeper's draws (0: not drawn)
     const char* result;
     int glovePlace;
@@ -294,7 +302,8 @@ TEST(PenaltyGame, HumanKeeperAgainstAComputerKick) {
         EXPECT_TRUE(game.view().TimerPenalty2);
         EXPECT_EQ(game.view().InstructText, "Borduria - Try to save the penalty!");
         for (int place = 1; place <= 12; ++place)
-            EXPECT_EQ(game.view().targetPicture(place), place == 9 ? PenBallPicture : PenGlovePicture);
+            EXPECT_EQ(game.view().targetPicture(place),
+                      place == 9 ? PenBallPicture : PenGlovePicture);
 
         // The glove runs 5, 6, ... and the ball's place stays in view.
         int ticks = 0;
@@ -304,8 +313,8 @@ TEST(PenaltyGame, HumanKeeperAgainstAComputerKick) {
             ASSERT_LT(ticks, 20);
             EXPECT_TRUE(game.view().targetVisible(9));
             EXPECT_TRUE(game.view().targetVisible(game.state().GloveTarget));
-            const int shown = static_cast<int>(
-                std::count(game.view().TargetVisible.begin(), game.view().TargetVisible.end(), true));
+            const int shown = static_cast<int>(std::count(game.view().TargetVisible.begin(),
+                                                          game.view().TargetVisible.end(), true));
             EXPECT_EQ(shown, game.state().GloveTarget == 9 ? 1 : 2);
         }
         game.cmdKickClick();
@@ -424,7 +433,8 @@ TEST(PenaltyDriver, PlaysHumansAsComputerAndWritesTheResult) {
     EXPECT_EQ(folder.read("Files/Penalty.kdk"), "#TRUE#,2\r\n");
 
     ScriptedRandom shootout;
-    pushKicks(shootout, "ggggggggmm" "sg");
+    pushKicks(shootout, "ggggggggmm"
+                        "sg");
     const PenaltyOutcome decided = PlayPenaltyHeadless(request(true, 1, true, false), shootout);
     EXPECT_EQ(decided.Kicks, 12);
     EXPECT_EQ(decided.ShootoutScore, (std::array<int, 2>{4, 5}));
