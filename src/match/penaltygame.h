@@ -39,8 +39,11 @@ inline constexpr int TimerPenalty2Interval = 32; // ms, the keeper's glove
 inline constexpr int TimerWaitInterval = 3000;   // ms, the result stays on screen
 
 // Everything frmPenalty shows, as plain data: the screen renders it after
-// every event and runs the timers that are marked as running. Picture names
-// are file names in the backdrop folder.
+// every event and runs the timers that are marked as running. A timer that
+// stays marked across an event may simply keep running: the only time one is
+// stopped and started again within one event is TimerWait inside its own
+// tick, so its next tick is due a full interval later either way. Picture
+// names are file names in the backdrop folder.
 struct PenaltyView {
     std::string BackPicture;
     std::string BallPicture; // imgBall
