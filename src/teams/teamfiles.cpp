@@ -5,7 +5,22 @@
 #include "base/paths.h"
 #include "base/recordfile.h"
 
+#include <stdexcept>
+
 namespace kickdeck {
+
+namespace {
+
+// A country name from the master list becomes part of a file name, so it must
+// be one plain name: nothing that could point outside "Files\". The empty
+// stem of the fixed rule for countries other than 1 is allowed.
+void checkStem(const std::string& stem, const std::string& fileName) {
+    if (!stem.empty() && !isPlainComponent(stem))
+        throw FileError(fileName, 0, "a country name that is one plain file name, found \"" +
+                                         stem + "\"");
+}
+
+} // namespace
 
 ColourValue TeamRecord::backValue() const {
     return colourValue(BackColour[0], BackColour[1], BackColour[2]);
@@ -24,7 +39,13 @@ std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFol
     for (int i = 0; i < count; ++i) {
         CountryEntry entry;
         entry.name = reader.readString();
+        if (!isPlainComponent(entry.name))
+            throw FileError(reader.fileName(), reader.itemsRead(),
+                            "a country name that is one plain file name, found \"" +
+                                entry.name + "\"");
         entry.divisionCount = reader.readInt();
+        if (entry.divisionCount < 0)
+            throw FileError(reader.fileName(), reader.itemsRead(), "a division count of 0 or more");
         countries.push_back(std::move(entry));
     }
     return countries;
@@ -32,12 +53,15 @@ std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFol
 
 std::vector<DivisionEntry> readDivisionList(const std::filesystem::path& programFolder,
                                             const std::string& countryName, int count) {
+    checkStem(countryName, "Files\\" + countryName + ".kdk");
     ItemReader reader =
         ItemReader::open(resolvePath(programFolder, "Files\\" + countryName + ".kdk"));
     std::vector<DivisionEntry> divisions;
     while (count < 0 ? !reader.atEnd() : static_cast<int>(divisions.size()) < count) {
         DivisionEntry entry;
         entry.teamCount = reader.readInt();
+        if (entry.teamCount < 0)
+            throw FileError(reader.fileName(), reader.itemsRead(), "a team count of 0 or more");
         entry.name = reader.readString();
         divisions.push_back(std::move(entry));
     }
@@ -53,6 +77,8 @@ std::string countryStem(int countryNo) {
 }
 
 TeamRecord decodeTeamRecord(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() != static_cast<size_t>(kTeamRecordSize))
+        throw std::invalid_argument("a team record is 36 bytes");
     TeamRecord record;
     record.TeamName = getFixedString(bytes, 0, kTeamNameWidth);
     record.TeamSkill = getInt16(bytes, 20);
@@ -78,6 +104,7 @@ std::vector<std::uint8_t> encodeTeamRecord(const TeamRecord& record) {
 
 TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
                           int divisionNo, int teamNo) {
+    checkStem(stem, teamFileName(stem, divisionNo));
     const auto path = resolvePath(programFolder, teamFileName(stem, divisionNo));
     return decodeTeamRecord(readRecord(path, teamNo, kTeamRecordSize));
 }
@@ -88,6 +115,7 @@ TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const Team
 
 void writeTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
                      int divisionNo, int teamNo, const TeamRecord& record) {
+    checkStem(stem, teamFileName(stem, divisionNo));
     const auto path = resolvePath(programFolder, teamFileName(stem, divisionNo));
     writeRecord(path, teamNo, encodeTeamRecord(record));
 }
@@ -98,6 +126,9 @@ std::string displayName(const TeamRecord& record) {
 
 std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
                                      const std::string& baseName, int teamCount) {
+    if (!isPlainComponent(baseName))
+        throw FileError("Files\\" + baseName + "teams.kdk", 0,
+                        "a championship base name that is one plain file name");
     ItemReader reader =
         ItemReader::open(resolvePath(programFolder, "Files\\" + baseName + "teams.kdk"));
     std::vector<TeamRef> refs;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kickdeck {
+
+// One line of the championship list "Files\Tournaments.kdk".
+struct ChampionshipEntry {
+    std::string ReservedText; // read and not used
+    std::string BaseName;     // stem of the stage file and the entrant list
+    std::string CupPicture;   // trophy picture in "Cups\", with its extension
+    int StageCount = 0;
+    int TeamCount = 0;
+    int ReservedNumber = 0; // read and not used
+};
+
+// The values the select screen hands to team selection and the championship
+// screen; they stay until the next championship is chosen.
+struct ChampionshipValues {
+    std::string BaseName;
+    std::string CupPicture;
+    int StageCount = 0;
+    int TeamCount = 0;
+    bool RandomizeGroups = false;
+};
+
+ChampionshipValues& championshipValues();
+
+// Takes one list entry (and the state of the randomize box) into `values`.
+void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& entry,
+                        bool randomizeGroups);
+
+constexpr const char* kChampionshipListName = "Files\\Tournaments.kdk";
+
+// Reads lines 1 to `lineNo` of the list and returns line `lineNo`, as the
+// select screen does. A missing or short list, an item of the wrong type, a
+// BaseName or CupPicture that is not one plain file name, or counts that
+// are not positive throw FileError.
+ChampionshipEntry readChampionship(const std::filesystem::path& programFolder, int lineNo);
+
+// Every line of the list, up to the end of the file.
+std::vector<ChampionshipEntry> readChampionshipList(const std::filesystem::path& programFolder);
+
+// "Files\" + BaseName + "teams.kdk"; the entrant list itself is read by the
+// team files' readEntrantList.
+std::string entrantListName(const std::string& baseName);
+
+} // namespace kickdeck
