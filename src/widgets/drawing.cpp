@@ -1,0 +1,131 @@
+#include "widgets/drawing.h"
+
+#include <QPainter>
+
+namespace kickdeck {
+
+namespace {
+
+// One line of an edge: `topLeft` along the top row and left column (stopping
+// one short of the far corners), `bottomRight` along the bottom row and right
+// column in full, as the desktop draws them.
+void edgeLine(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const int x0 = r.left(), y0 = r.top(), x1 = r.left() + r.width() - 1,
+              y1 = r.top() + r.height() - 1;
+    p.fillRect(QRect(x0, y0, std::max(0, r.width() - 1), 1), topLeft);
+    p.fillRect(QRect(x0, y0, 1, std::max(0, r.height() - 1)), topLeft);
+    p.fillRect(QRect(x0, y1, r.width(), 1), bottomRight);
+    p.fillRect(QRect(x1, y0, 1, r.height()), bottomRight);
+}
+
+} // namespace
+
+void drawEdge(QPainter& painter, const QRect& rect, Edge edge, const QPalette& palette) {
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Light);
+    const QColor light = palette.color(QPalette::Active, QPalette::Midlight);
+    const QColor shadow = palette.color(QPalette::Active, QPalette::Dark);
+    const QColor darkShadow = palette.color(QPalette::Active, QPalette::Shadow);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+    switch (edge) {
+    case Edge::RaisedFull:
+        edgeLine(painter, rect, light, darkShadow);
+        edgeLine(painter, inner, highlight, shadow);
+        break;
+    case Edge::RaisedThin:
+        edgeLine(painter, rect, highlight, shadow);
+        break;
+    case Edge::SunkenFull:
+        edgeLine(painter, rect, shadow, highlight);
+        edgeLine(painter, inner, darkShadow, light);
+        break;
+    case Edge::SunkenThin:
+        edgeLine(painter, rect, darkShadow, light);
+        break;
+    }
+    painter.restore();
+}
+
+void drawFocusRect(QImage& surface, const QRect& rect) {
+    const QRect r = rect.intersected(surface.rect());
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    auto flip = [&](int x, int y) {
+        if (((x - rect.left()) + (y - rect.top())) % 2 != 0)
+            return;
+        const QRgb c = surface.pixel(x, y);
+        surface.setPixel(x, y, qRgba(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c), qAlpha(c)));
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        flip(x, r.top());
+        if (r.bottom() != r.top())
+            flip(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        flip(r.left(), y);
+        if (r.right() != r.left())
+            flip(r.right(), y);
+    }
+}
+
+QImage keyOut(const QImage& source, QColor key) {
+    QImage out = source.convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyRgb = key.rgb() & 0xFFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == keyRgb || qAlpha(line[x]) == 0)
+                line[x] = 0;
+        }
+    }
+    return out;
+}
+
+QImage keyOutTopLeft(const QImage& source) {
+    if (source.isNull())
+        return QImage();
+    return keyOut(source, QColor::fromRgb(source.pixel(0, 0)));
+}
+
+void drawDisabledPicture(QPainter& painter, QPoint at, const QImage& keyed,
+                         const QPalette& palette) {
+    if (keyed.isNull())
+        return;
+    auto silhouette = [&](const QColor& colour) {
+        QImage s(keyed.size(), QImage::Format_ARGB32);
+        s.fill(Qt::transparent);
+        const QRgb rgb = colour.rgb() | 0xFF000000u;
+        for (int y = 0; y < keyed.height(); ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(keyed.constScanLine(y));
+            auto* dst = reinterpret_cast<QRgb*>(s.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x)
+                if (qAlpha(src[x]) >= 128)
+                    dst[x] = rgb;
+        }
+        return s;
+    };
+    painter.drawImage(at + QPoint(1, 1), silhouette(palette.color(QPalette::Active, QPalette::Light)));
+    painter.drawImage(at, silhouette(palette.color(QPalette::Active, QPalette::Dark)));
+}
+
+void drawCaption(QPainter& painter, QPoint topLeft, const QString& text, QColor colour,
+                 const QPalette& palette) {
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    const QRect area(topLeft, QSize(100000, 100000));
+    painter.save();
+    if (colour.isValid()) {
+        painter.setPen(colour);
+        painter.drawText(area, flags, text);
+    } else {
+        painter.setPen(palette.color(QPalette::Active, QPalette::Light));
+        painter.drawText(area.translated(1, 1), flags, text);
+        painter.setPen(palette.color(QPalette::Active, QPalette::Dark));
+        painter.drawText(area, flags, text);
+    }
+    painter.restore();
+}
+
+} // namespace kickdeck

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QPoint>
+#include <QRect>
+
+class QPainter;
+
+namespace kickdeck {
+
+// The few drawing routines the self-drawn controls share.
+
+enum class Edge { RaisedFull, RaisedThin, SunkenFull, SunkenThin };
+
+// The desktop's three-dimensional edge from the palette's four shades.
+// Full raised: light then highlight on top and left, dark shadow then shadow
+// on bottom and right. Thin raised is the inner line alone (highlight /
+// shadow), drawn on the outermost pixels. Sunken swaps the sides: full is
+// shadow then dark shadow on top and left, highlight then light on bottom
+// and right; thin is dark shadow / light.
+void drawEdge(QPainter& painter, const QRect& rect, Edge edge, const QPalette& palette);
+
+// A dotted focus rectangle: every other pixel of the one-pixel frame just
+// inside `rect` is inverted, so it shows on any background.
+void drawFocusRect(QImage& surface, const QRect& rect);
+
+// A copy of `source` in which every pixel of the `key` colour (and every
+// pixel that was already fully transparent) is transparent.
+QImage keyOut(const QImage& source, QColor key);
+// The same with the colour of the top-left pixel as the key.
+QImage keyOutTopLeft(const QImage& source);
+
+// The disabled look of a picture: its opaque pixels as an embossed grey
+// silhouette (highlight one pixel down and right, shadow on top).
+void drawDisabledPicture(QPainter& painter, QPoint at, const QImage& keyed,
+                         const QPalette& palette);
+
+// Caption text with "&" access characters (underlined, "&&" is one "&"), in
+// `colour`, or in the embossed disabled look when `colour` is invalid.
+void drawCaption(QPainter& painter, QPoint topLeft, const QString& text, QColor colour,
+                 const QPalette& palette);
+
+} // namespace kickdeck

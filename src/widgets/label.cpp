@@ -1,0 +1,74 @@
+#include "widgets/label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "widgets/colours.h"
+#include "widgets/drawing.h"
+
+namespace kickdeck {
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setForeColor(foreColor_);
+}
+
+void Label::setBorder(bool border) {
+    border_ = border;
+    setContentsMargins(border ? QMargins(1, 1, 1, 1) : QMargins());
+    update();
+}
+
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
+
+void Label::setBackColor(ColourValue colour) {
+    backColor_ = colour;
+    update();
+}
+
+void Label::setForeColor(ColourValue colour) {
+    foreColor_ = colour;
+    QPalette pal = palette();
+    const QColor c = resolveColour(colour, pal);
+    pal.setColor(QPalette::Active, QPalette::WindowText, c);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, c);
+    setPalette(pal);
+}
+
+void Label::setTextAlignment(Qt::Alignment horizontal) {
+    setAlignment((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (!transparent_) {
+        QPainter p(this);
+        p.fillRect(rect(), resolveColour(backColor_, palette()));
+    }
+    QLabel::paintEvent(event);
+    if (border_) {
+        QPainter p(this);
+        drawEdge(p, rect(), Edge::SunkenThin, palette());
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+} // namespace kickdeck

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+
+#include "base/colour.h"
+
+namespace kickdeck {
+
+// A label as the layouts describe it: optional single border, a back colour
+// or a transparent background (the window's picture shows through), a text
+// colour, and the text wrapped at word boundaries from the top, aligned left,
+// centred or right. Colours may be system colours; they are resolved through
+// the palette when drawn. Clicks are reported, as several screens use labels
+// as choices.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    bool border() const { return border_; }
+    void setBorder(bool border);
+    bool isTransparent() const { return transparent_; }
+    void setTransparent(bool transparent);
+    ColourValue backColor() const { return backColor_; }
+    void setBackColor(ColourValue colour);
+    ColourValue foreColor() const { return foreColor_; }
+    void setForeColor(ColourValue colour);
+    // Horizontal alignment only; text always starts at the top.
+    void setTextAlignment(Qt::Alignment horizontal);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool border_ = false;
+    bool transparent_ = false;
+    bool pressed_ = false;
+    ColourValue backColor_ = 0x8000000Fu;
+    ColourValue foreColor_ = 0x80000012u;
+};
+
+} // namespace kickdeck
