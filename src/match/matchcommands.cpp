@@ -117,8 +117,13 @@ void MatchEngine::cmdSubClick(int side) {
     }
 }
 
+void MatchEngine::countCommand(MatchCommand command) {
+    ++stats_.commands[static_cast<size_t>(state_.Possession)][static_cast<size_t>(command)];
+}
+
 void MatchEngine::AllOutAttack() {
     SideState& me = state_.side(state_.Possession);
+    countCommand(MatchCommand::AllOutAttack);
     me.AllOutPending = true;
     me.AllOutUsed = true;
     setCommentary(1, "");
@@ -129,6 +134,7 @@ void MatchEngine::AllOutAttack() {
 
 void MatchEngine::KeepPossession() {
     SideState& me = state_.side(state_.Possession);
+    countCommand(MatchCommand::KeepPossession);
     me.KeepPossessionPending = true;
     me.KeepPossessionUsed = true;
     setCommentary(1, "");
@@ -139,6 +145,7 @@ void MatchEngine::KeepPossession() {
 
 void MatchEngine::BreakOffsideTrap() {
     SideState& me = state_.side(state_.Possession);
+    countCommand(MatchCommand::OffsideTrap);
     me.OffsideTrapPending = true;
     me.OffsideTrapUsed = true;
     setCommentary(1, "");
@@ -148,6 +155,7 @@ void MatchEngine::BreakOffsideTrap() {
 
 void MatchEngine::PlayForTime() {
     SideState& me = state_.side(state_.Possession);
+    countCommand(MatchCommand::PlayForTime);
     me.PlayForTimeUsed = true;
     setCommentary(1, "");
     setCommentary(2, me.name, " are playing for time");
@@ -168,6 +176,7 @@ void MatchEngine::PlayForTime() {
 
 void MatchEngine::Substitute() {
     SideState& me = state_.side(state_.Possession);
+    countCommand(MatchCommand::Substitution);
     random_.reseed();
     if (me.SubsLeft > 0)
         --me.SubsLeft;

@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "base/random.h"
 #include "match/matchhost.h"
+#include "match/matchstats.h"
 #include "match/matchstate.h"
 #include "match/matchview.h"
 #include "match/penaltylink.h"
@@ -104,8 +105,10 @@ public:
     // `reseedEach` is false, before each draw otherwise (the P key).
     int randomFaceDownPlace(bool reseedEach);
 
-    // The last outcome resolved (1 to 16), for the simulator's statistics.
+    // The last outcome resolved (1 to 16; 0 before any).
     int lastOutcome() const { return lastOutcome_; }
+    const MatchStats& stats() const { return stats_; }
+    void resetStats() { stats_ = MatchStats{}; }
 
 private:
     void setDefensive(int side);
@@ -130,7 +133,10 @@ private:
     PenaltyLink* penalty_;
     MatchState state_;
     MatchView view_;
+    void countCommand(MatchCommand command);
+
     int lastOutcome_ = 0;
+    MatchStats stats_;
     int penaltyKicker_ = 1;
     std::string scratch_; // reused for built commentary, so a card costs no allocation
 };

@@ -125,7 +125,13 @@ void MatchEngine::PlayCard(int place) {
 
     int outcome = 0;
     int ball = o;
-    switch (state_.CardKind[place]) {
+    const int kind = state_.CardKind[place];
+    if (kind != Offside || !me.OffsideTrapPending) {
+        ++stats_.cardsTurned[static_cast<size_t>(kind)];
+        if (state_.Period >= 1 && state_.Period <= 3)
+            ++stats_.turnsPerPeriod[static_cast<size_t>(state_.Period)];
+    }
+    switch (kind) {
     case Goal:
         goalFor(m);
         outcome = 1;
@@ -286,6 +292,8 @@ void MatchEngine::ReduceSkill(int amount) {
 
 bool MatchEngine::ResolveOutcome(int outcome, int ballSide, int place) {
     lastOutcome_ = outcome;
+    if (outcome >= 1 && outcome <= 16)
+        ++stats_.outcomes[static_cast<size_t>(outcome)];
     const int m = state_.Possession;
     const int o = OtherSide(m);
     SideState& me = state_.side(m);
