@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <stdexcept>
 
 namespace kickdeck {
@@ -10,39 +11,63 @@ int Random::between(int a, int b) {
     return static_cast<int>(std::floor((b - a + 1) * next() + a));
 }
 
-SystemRandom::SystemRandom() {
-    std::random_device device;
-    std::seed_seq seq{device(), device(), device(), device()};
-    engine_.seed(seq);
+namespace {
+
+std::uint64_t splitmix64(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
-SystemRandom::SystemRandom(unsigned long long seed) : engine_(seed), fixedSeed_(true) {}
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+} // namespace
+
+SystemRandom::SystemRandom() {
+    std::random_device device;
+    const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    seedFrom(seed);
+}
+
+SystemRandom::SystemRandom(unsigned long long seed) : fixedSeed_(true) { seedFrom(seed); }
+
+void SystemRandom::seedFrom(std::uint64_t seed) {
+    for (auto& word : state_)
+        word = splitmix64(seed);
+}
+
+std::uint64_t SystemRandom::nextBits() {
+    const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = rotl(state_[3], 45);
+    return result;
+}
 
 double SystemRandom::next() {
     // 53 random bits: every double in [0, 1) on the grid, never 1.
-    return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+    return static_cast<double>(nextBits() >> 11) * (1.0 / 9007199254740992.0);
 }
 
 void SystemRandom::reseed() {
-    // The new seed is taken from the engine's own output, with fresh entropy
-    // mixed in, so the sequence goes on rather than restarting where an
-    // earlier seed from the same clock tick would have put it. A fixed-seed
-    // generator stays repeatable and keeps only its own output.
-    const auto a = engine_();
-    const auto b = engine_();
-    if (fixedSeed_) {
-        std::seed_seq seq{static_cast<unsigned>(a), static_cast<unsigned>(a >> 32),
-                          static_cast<unsigned>(b), static_cast<unsigned>(b >> 32)};
-        engine_.seed(seq);
-        return;
-    }
-    std::random_device device;
-    const auto tick = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    std::seed_seq seq{static_cast<unsigned>(a),    static_cast<unsigned>(a >> 32),
-                      static_cast<unsigned>(b),    static_cast<unsigned>(b >> 32),
-                      static_cast<unsigned>(tick), device()};
-    engine_.seed(seq);
+    // Fresh bits are folded into the running state rather than replacing it,
+    // so the sequence goes on instead of restarting where an earlier seed from
+    // the same clock tick would have put it. A fixed-seed generator folds in
+    // only a counter and stays repeatable.
+    std::uint64_t mix = ++reseeds_;
+    if (!fixedSeed_)
+        mix ^= static_cast<std::uint64_t>(
+                   std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
+    mix ^= nextBits();
+    for (auto& word : state_)
+        word ^= splitmix64(mix);
+    if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0)
+        state_[0] = 1;
 }
 
 double ScriptedRandom::next() {

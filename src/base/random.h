@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <random>
+#include <initializer_list>
 
 namespace kickdeck {
 
@@ -30,7 +32,12 @@ public:
     void reseed() override;
 
 private:
-    std::mt19937_64 engine_;
+    std::uint64_t nextBits();
+    void seedFrom(std::uint64_t seed);
+
+    // xoshiro256**: small and fast to re-seed, which the game does often.
+    std::uint64_t state_[4] = {};
+    std::uint64_t reseeds_ = 0;
     bool fixedSeed_ = false;
 };
 
@@ -45,7 +52,7 @@ public:
     void push(double r) { values_.push_back(r); }
     // Queues the r that makes between(a, b) give `value`.
     void pushBetween(int a, int b, int value);
-    size_t remaining() const { return values_.size(); }
+    std::size_t remaining() const { return values_.size(); }
 
 private:
     std::deque<double> values_;
