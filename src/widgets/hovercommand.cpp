@@ -198,7 +198,7 @@ void HoverCommand::changeEvent(QEvent* event) {
     } else if (event->type() == QEvent::EnabledChange && !syncingEnabled_) {
         // Someone called QWidget::setEnabled on the button itself: keep the
         // property in step. A disabled parent leaves the property alone.
-        const bool own = !testAttribute(Qt::WA_Disabled);
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
         if (own != enabled_) {
             enabled_ = own;
             changed("Enabled");
