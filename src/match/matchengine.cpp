@@ -28,7 +28,15 @@ MatchEngine::MatchEngine(Random& random, Messages& messages, MatchHost& host,
         ownLink_ = std::make_unique<PenaltyFileLink>(programFolder_);
         penalty_ = ownLink_.get();
     }
+    resetView();
+    scratch_.reserve(64);
+}
+
+MatchEngine::~MatchEngine() = default;
+
+void MatchEngine::resetView() {
     // The screen as designed, before the set-up fills it in.
+    view_ = MatchView{};
     for (int s = 1; s <= 2; ++s) {
         view_.lblScore[s].text = "0";
         view_.lblTactics[s].visible = false;
@@ -51,15 +59,23 @@ MatchEngine::MatchEngine(Random& random, Messages& messages, MatchHost& host,
     initCountLabel(view_.lblTackles, matchcolour::Red, matchcolour::White);
     initCountLabel(view_.lblOther, matchcolour::Green, matchcolour::Black);
     view_.cmdKickOffPicture = picturesFile("Optionback.bmp");
-    scratch_.reserve(64);
 }
 
-MatchEngine::~MatchEngine() = default;
-
 void MatchEngine::Load() {
-    state_.Leaving = false;
-    SetUpMatch();
+    // A freshly loaded screen: nothing of an earlier match carries over.
+    MatchState oldState = std::move(state_);
+    MatchView oldView = std::move(view_);
+    state_ = MatchState{};
+    resetView();
+    try {
+        SetUpMatch();
+    } catch (...) {
+        state_ = std::move(oldState);
+        view_ = std::move(oldView);
+        throw;
+    }
     ShowCardBacks();
+    lastOutcome_ = 0;
 }
 
 void MatchEngine::SetUpMatch() {

@@ -111,6 +111,7 @@ public:
     void resetStats() { stats_ = MatchStats{}; }
 
 private:
+    void resetView();
     void setDefensive(int side);
     void setAttacking(int side);
     void goalFor(int side);
