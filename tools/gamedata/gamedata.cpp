@@ -137,6 +137,14 @@ std::string toFixedName(const Table& table, const Table::Row& row, size_t cell, 
     return name;
 }
 
+// Text written as a quoted item: the item files have no way to escape a quote.
+std::string toQuotedText(const Table& table, const Table::Row& row, size_t cell) {
+    const std::string& text = row.cells[cell];
+    if (text.find('"') != std::string::npos)
+        throw DataError(table.file, row.line, "\"" + text + "\" may not contain a double quote");
+    return text;
+}
+
 std::string toPlainName(const Table& table, const Table::Row& row, size_t cell) {
     const std::string& name = row.cells[cell];
     if (!isPlainComponent(name))
@@ -150,7 +158,9 @@ void loadTeams(GameData& data, std::map<std::string, TeamRef>& byName,
     const Table table =
         readTable(dataDir / "teams.csv", {"Division", "Team", "Skill", "Size", "Back", "Fore"});
     for (const auto& row : table.rows) {
-        const std::string divisionName = toFixedName(table, row, 0, 200);
+        const std::string divisionName = toQuotedText(table, row, 0);
+        if (divisionName.empty())
+            throw DataError(table.file, row.line, "the division name is empty");
         auto division = std::find_if(data.divisions.begin(), data.divisions.end(),
                                      [&](const Division& d) { return d.name == divisionName; });
         if (division == data.divisions.end()) {
@@ -190,7 +200,7 @@ void loadChampionships(GameData& data, const std::map<std::string, TeamRef>& byN
                                  {"Title", "Name", "Trophy", "Stages", "Teams", "Reserved"});
     for (const auto& row : list.rows) {
         Championship c;
-        c.entry.ReservedText = row.cells[0];
+        c.entry.ReservedText = toQuotedText(list, row, 0);
         c.entry.BaseName = toPlainName(list, row, 1);
         c.entry.CupPicture = toPlainName(list, row, 2);
         c.entry.StageCount = toInt(list, row, 3, 1, 32);
