@@ -16,8 +16,8 @@ namespace {
 // stem of the fixed rule for countries other than 1 is allowed.
 void checkStem(const std::string& stem, const std::string& fileName) {
     if (!stem.empty() && !isPlainComponent(stem))
-        throw FileError(fileName, 0, "a country name that is one plain file name, found \"" +
-                                         stem + "\"");
+        throw FileError(fileName, 0,
+                        "a country name that is one plain file name, found \"" + stem + "\"");
 }
 
 } // namespace
@@ -41,8 +41,8 @@ std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFol
         entry.name = reader.readString();
         if (!isPlainComponent(entry.name))
             throw FileError(reader.fileName(), reader.itemsRead(),
-                            "a country name that is one plain file name, found \"" +
-                                entry.name + "\"");
+                            "a country name that is one plain file name, found \"" + entry.name +
+                                "\"");
         entry.divisionCount = reader.readInt();
         if (entry.divisionCount < 0)
             throw FileError(reader.fileName(), reader.itemsRead(), "a division count of 0 or more");

@@ -19,9 +19,9 @@ std::filesystem::path stagePath(const std::filesystem::path& programFolder,
 }
 
 // Offsets of the ten integers after the name, in field order.
-std::int16_t StageRecord::* const kFields[] = {
-    &StageRecord::IsGroupStage, &StageRecord::RoundRobins, &StageRecord::TwoLegs,
-    &StageRecord::AwayGoals,    &StageRecord::ExtraTime,   &StageRecord::GoldenGoal,
+std::int16_t StageRecord::*const kFields[] = {
+    &StageRecord::IsGroupStage, &StageRecord::RoundRobins,   &StageRecord::TwoLegs,
+    &StageRecord::AwayGoals,    &StageRecord::ExtraTime,     &StageRecord::GoldenGoal,
     &StageRecord::Shootout,     &StageRecord::HomeAdvantage, &StageRecord::Reserved,
     &StageRecord::SeededDraw};
 
@@ -55,10 +55,10 @@ std::vector<std::uint8_t> encodeStageRecord(const StageRecord& stage) {
     return bytes;
 }
 
-StageRecord readStageRecord(const std::filesystem::path& programFolder,
-                            const std::string& baseName, int stageNo) {
-    return decodeStageRecord(readRecord(stagePath(programFolder, baseName), stageNo,
-                                        kStageRecordSize));
+StageRecord readStageRecord(const std::filesystem::path& programFolder, const std::string& baseName,
+                            int stageNo) {
+    return decodeStageRecord(
+        readRecord(stagePath(programFolder, baseName), stageNo, kStageRecordSize));
 }
 
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName) {

@@ -34,8 +34,8 @@ std::string stageFileName(const std::string& baseName);
 
 // Record `stageNo` (1-based). A missing file, a stage past its end or a
 // base name that is not one plain file name throw FileError.
-StageRecord readStageRecord(const std::filesystem::path& programFolder,
-                            const std::string& baseName, int stageNo);
+StageRecord readStageRecord(const std::filesystem::path& programFolder, const std::string& baseName,
+                            int stageNo);
 
 // Number of whole stage records in the file.
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName);

@@ -48,8 +48,11 @@ TEST(TeamFiles, RecordLayoutOnDisk) {
     ASSERT_EQ(raw.size(), 72u); // record 2 of 36 bytes; record 1 left as a gap
     const std::string rec = raw.substr(36);
     EXPECT_EQ(rec.substr(0, 20), "Reds                ");
-    const std::string ints("\xD4\xFE" "\x64\x00" "\x01\x00\x02\x00\x03\x00"
-                           "\xFD\x00\xFE\x00\xFF\x00", 16);
+    const std::string ints("\xD4\xFE"
+                           "\x64\x00"
+                           "\x01\x00\x02\x00\x03\x00"
+                           "\xFD\x00\xFE\x00\xFF\x00",
+                           16);
     EXPECT_EQ(rec.substr(20), ints);
     EXPECT_EQ(readTeamRecord(folder.path(), "International", 1, 2).TeamSkill, -300);
 }
@@ -98,7 +101,8 @@ TEST(TeamFiles, TeamFileNames) {
 TEST(TeamFiles, WritingOneRecordLeavesTheRestOfTheFile) {
     TempFolder folder;
     for (int t = 1; t <= 12; ++t)
-        writeTeamRecord(folder.path(), "International", 2, t, makeTeam("T" + std::to_string(t), 50));
+        writeTeamRecord(folder.path(), "International", 2, t,
+                        makeTeam("T" + std::to_string(t), 50));
     const std::string before = folder.read("Files/International2.kdk");
     writeTeamRecord(folder.path(), "International", 2, 7, makeTeam("Changed", 99));
     const std::string after = folder.read("Files/International2.kdk");
@@ -126,8 +130,8 @@ TEST(TeamFiles, FileNamesIgnoreLetterCase) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "Files"))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"INTERNATIONAL1.kdk", "MASTER.KDK",
-                                               "international.KDK"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"INTERNATIONAL1.kdk", "MASTER.KDK", "international.KDK"}));
     EXPECT_EQ(displayName(readTeamRecord(folder.path(), TeamRef{1, 1, 1})), "Changed");
 }
 
@@ -180,7 +184,8 @@ TEST(TeamFiles, MissingShortAndMalformedFilesNameTheFile) {
     expectFileError([&] { readDivisionList(root, "International", 1); }, "International.kdk",
                     "item 1: expected an integer");
 
-    expectFileError([&] { readEntrantList(root, "cup", 1); }, "cupteams.kdk", "could not be opened");
+    expectFileError([&] { readEntrantList(root, "cup", 1); }, "cupteams.kdk",
+                    "could not be opened");
     folder.write("Files/cupteams.kdk", "1,1,1\r\n1,1\r\n");
     expectFileError([&] { readEntrantList(root, "cup", 2); }, "cupteams.kdk", "item 6");
     folder.write("Files/cupteams.kdk", "1,1,#TRUE#\r\n");
@@ -189,8 +194,11 @@ TEST(TeamFiles, MissingShortAndMalformedFilesNameTheFile) {
 
 TEST(TeamFiles, ReadingPastTheEndOfATeamFileIsAnError) {
     TempFolder folder;
-    expectFileError([&] { readTeamRecord(folder.path(), TeamRef{1, 4, 1}); }, "International4.kdk",
-                    "could not be opened");
+    expectFileError(
+        [&] {
+            readTeamRecord(folder.path(), TeamRef{1, 4, 1});
+        },
+        "International4.kdk", "could not be opened");
     // Two whole records and a truncated third.
     std::string bytes;
     for (int t = 0; t < 2; ++t) {
@@ -200,12 +208,21 @@ TEST(TeamFiles, ReadingPastTheEndOfATeamFileIsAnError) {
     bytes += std::string(20, 'X');
     folder.write("Files/International4.kdk", bytes);
     EXPECT_EQ(displayName(readTeamRecord(folder.path(), TeamRef{1, 4, 2})), "Whole");
-    expectFileError([&] { readTeamRecord(folder.path(), TeamRef{1, 4, 3}); }, "International4.kdk",
-                    "ends before");
-    expectFileError([&] { readTeamRecord(folder.path(), TeamRef{1, 4, 24}); }, "International4.kdk",
-                    "ends before");
-    expectFileError([&] { readTeamRecord(folder.path(), TeamRef{1, 4, 0}); }, "International4.kdk",
-                    "from 1");
+    expectFileError(
+        [&] {
+            readTeamRecord(folder.path(), TeamRef{1, 4, 3});
+        },
+        "International4.kdk", "ends before");
+    expectFileError(
+        [&] {
+            readTeamRecord(folder.path(), TeamRef{1, 4, 24});
+        },
+        "International4.kdk", "ends before");
+    expectFileError(
+        [&] {
+            readTeamRecord(folder.path(), TeamRef{1, 4, 0});
+        },
+        "International4.kdk", "from 1");
 }
 
 // Country names come from the master list and become file names.

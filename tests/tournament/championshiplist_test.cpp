@@ -59,9 +59,11 @@ TEST(ChampionshipList, BadListsAreNamedErrors) {
     const Case cases[] = {
         {nullptr, 1, "could not be opened"},
         {"\"Finals\",\"valochamp\",\"ValoCup.gif\",4,16,0\r\n", 2, "item 7: expected a string"},
-        {"\"Finals\",\"valochamp\",\"ValoCup.gif\",four,16,0\r\n", 1, "item 4: expected an integer"},
+        {"\"Finals\",\"valochamp\",\"ValoCup.gif\",four,16,0\r\n", 1,
+         "item 4: expected an integer"},
         {"\"Finals\",\"valochamp\",\"ValoCup.gif\",4,16\r\n", 1, "item 6: expected an integer"},
-        {"\"Finals\",\"..\\valochamp\",\"ValoCup.gif\",4,16,0\r\n", 1, "item 2: expected a base name"},
+        {"\"Finals\",\"..\\valochamp\",\"ValoCup.gif\",4,16,0\r\n", 1,
+         "item 2: expected a base name"},
         {"\"Finals\",\"valochamp\",\"../../x.gif\",4,16,0\r\n", 1, "item 3: expected a trophy"},
         {"\"Finals\",\"valochamp\",\"ValoCup.gif\",0,16,0\r\n", 1, "stage count"},
         {"\"Finals\",\"valochamp\",\"ValoCup.gif\",4,-3,0\r\n", 1, "team count"},

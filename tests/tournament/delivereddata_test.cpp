@@ -26,10 +26,10 @@ std::filesystem::path gameFolder() {
 }
 
 class DeliveredData : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = gameFolder();
-                ASSERT_TRUE(std::filesystem::exists(root / "Files" / "master.kdk"))
+        ASSERT_TRUE(std::filesystem::exists(root / "Files" / "master.kdk"))
             << "the game folder " << root << " has not been built";
     }
 
@@ -113,7 +113,10 @@ TEST_F(DeliveredData, TeamsAreDistinctPlayableAndReadable) {
         lowest = std::min<int>(lowest, team.TeamSkill);
         highest = std::max<int>(highest, team.TeamSkill);
         // The computer's quickness threshold bands: below 66, 66-75, 76-90, 91 on.
-        bands.insert(team.TeamSkill < 66 ? 0 : team.TeamSkill <= 75 ? 1 : team.TeamSkill <= 90 ? 2 : 3);
+        bands.insert(team.TeamSkill < 66    ? 0
+                     : team.TeamSkill <= 75 ? 1
+                     : team.TeamSkill <= 90 ? 2
+                                            : 3);
     }
     EXPECT_LE(lowest, 45);
     EXPECT_GE(highest, 90);
@@ -172,8 +175,10 @@ TEST_F(DeliveredData, EntrantListsHoldTheHostAndDistinctTeams) {
         int weakestOfPot = 100;
         int strongestOfNext = 0;
         for (int g = 0; g < 10; ++g) {
-            weakestOfPot = std::min<int>(weakestOfPot, readTeamRecord(root, full[5 * g + p - 1]).TeamSkill);
-            strongestOfNext = std::max<int>(strongestOfNext, readTeamRecord(root, full[5 * g + p]).TeamSkill);
+            weakestOfPot =
+                std::min<int>(weakestOfPot, readTeamRecord(root, full[5 * g + p - 1]).TeamSkill);
+            strongestOfNext =
+                std::max<int>(strongestOfNext, readTeamRecord(root, full[5 * g + p]).TeamSkill);
         }
         EXPECT_GE(weakestOfPot, strongestOfNext) << "pot " << p;
     }
@@ -232,9 +237,9 @@ TEST_F(DeliveredData, SkinFilesNameTheDefaultFolders) {
 }
 
 TEST_F(DeliveredData, TextFilesEndTheirLinesWithCrLf) {
-    for (const char* name : {"master.kdk", "International.kdk", "Tournaments.kdk",
-                             "valochampteams.kdk", "valochampfullteams.kdk", "SkinBackdrop.txt",
-                             "SkinCards.txt"}) {
+    for (const char* name :
+         {"master.kdk", "International.kdk", "Tournaments.kdk", "valochampteams.kdk",
+          "valochampfullteams.kdk", "SkinBackdrop.txt", "SkinCards.txt"}) {
         SCOPED_TRACE(name);
         const std::string text = readWholeFile(root / "Files" / name);
         ASSERT_GE(text.size(), 2u);

@@ -132,8 +132,7 @@ std::string toFixedName(const Table& table, const Table::Row& row, size_t cell, 
                         "\"" + name + "\" has characters Windows-1252 cannot hold");
     if (stored.size() > width)
         throw DataError(table.file, row.line,
-                        "\"" + name + "\" is longer than " + std::to_string(width) +
-                            " characters");
+                        "\"" + name + "\" is longer than " + std::to_string(width) + " characters");
     return name;
 }
 
@@ -171,8 +170,7 @@ void loadTeams(GameData& data, std::map<std::string, TeamRef>& byName,
             division = data.divisions.end() - 1;
         } else if (division != data.divisions.end() - 1) {
             throw DataError(table.file, row.line,
-                            "the teams of division \"" + divisionName +
-                                "\" must stand together");
+                            "the teams of division \"" + divisionName + "\" must stand together");
         }
         if (static_cast<int>(division->teams.size()) == kMaxTeamsPerDivision)
             throw DataError(table.file, row.line,
@@ -215,19 +213,17 @@ void loadChampionships(GameData& data, const std::map<std::string, TeamRef>& byN
     if (data.championships.empty())
         throw DataError(list.file, 0, "no championships");
 
-    const Table stages = readTable(dataDir / "stages.csv",
-                                   {"Championship", "Stage", "Kind", "RoundRobins", "TwoLegs",
-                                    "AwayGoals", "ExtraTime", "GoldenGoal", "Shootout",
-                                    "HomeAdvantage", "SeededDraw"});
+    const Table stages =
+        readTable(dataDir / "stages.csv",
+                  {"Championship", "Stage", "Kind", "RoundRobins", "TwoLegs", "AwayGoals",
+                   "ExtraTime", "GoldenGoal", "Shootout", "HomeAdvantage", "SeededDraw"});
     for (const auto& row : stages.rows) {
-        auto c = std::find_if(data.championships.begin(), data.championships.end(),
-                              [&](const Championship& ch) {
-                                  return ch.entry.BaseName == row.cells[0];
-                              });
+        auto c =
+            std::find_if(data.championships.begin(), data.championships.end(),
+                         [&](const Championship& ch) { return ch.entry.BaseName == row.cells[0]; });
         if (c == data.championships.end())
             throw DataError(stages.file, row.line,
-                            "championship \"" + row.cells[0] +
-                                "\" is not in championships.csv");
+                            "championship \"" + row.cells[0] + "\" is not in championships.csv");
         StageRecord stage;
         stage.StageName = toFixedName(stages, row, 1, kStageNameWidth);
         if (row.cells[2] == "group")
@@ -282,8 +278,8 @@ void loadSkins(GameData& data, const std::filesystem::path& dataDir) {
             data.cardset = folder;
         else
             throw DataError(table.file, row.line,
-                            "expected SkinBackdrop.txt or SkinCards.txt, found \"" +
-                                row.cells[0] + "\"");
+                            "expected SkinBackdrop.txt or SkinCards.txt, found \"" + row.cells[0] +
+                                "\"");
     }
     if (data.backdrop.empty() || data.cardset.empty())
         throw DataError(table.file, 0, "both SkinBackdrop.txt and SkinCards.txt need a folder");

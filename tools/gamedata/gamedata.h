@@ -13,7 +13,7 @@ namespace kickdeck::gamedata {
 
 // A fault in one of the readable sources: names the source file and line.
 class DataError : public std::runtime_error {
-public:
+  public:
     DataError(const std::filesystem::path& file, int line, const std::string& what);
 };
 
