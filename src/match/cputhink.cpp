@@ -153,12 +153,14 @@ void MatchEngine::CpuThink() {
             else
                 setAttacking(m);
             view_.timerDelay = true;
+            ++view_.timerDelayStarts;
             return;
         }
 
         ++state_.CpuStep;
         if (issued) {
             view_.timerAIRun = true;
+            ++view_.timerAIRunStarts;
             return;
         }
     }

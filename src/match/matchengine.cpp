@@ -62,30 +62,31 @@ void MatchEngine::resetView() {
 }
 
 void MatchEngine::Load() {
-    // A freshly loaded screen: nothing of an earlier match carries over.
-    MatchState oldState = std::move(state_);
-    MatchView oldView = std::move(view_);
-    state_ = MatchState{};
-    resetView();
-    try {
-        SetUpMatch();
-    } catch (...) {
-        state_ = std::move(oldState);
-        view_ = std::move(oldView);
-        throw;
+    // A freshly loaded screen: nothing of an earlier match carries over. A
+    // bad file leaves everything as it was.
+    const MatchSetUp setUp = readMatchSetUp(programFolder_);
+    TeamRecord teams[3];
+    for (int s = 1; s <= 2; ++s) {
+        const SideState& side = setUp.sides[static_cast<size_t>(s)];
+        teams[s] = readTeamRecord(programFolder_, countryStem(side.CountryNo), side.DivisionNo,
+                                  side.TeamNo);
     }
-    ShowCardBacks();
-    lastOutcome_ = 0;
+    Load(setUp, teams[1], teams[2]);
 }
 
-void MatchEngine::SetUpMatch() {
-    // Everything is read before anything changes, so a bad file leaves the
-    // match as it was.
-    const auto tempPath = resolvePath(programFolder_, "Files\\Temp.kdk");
-    ItemReader in = ItemReader::open(tempPath);
-    std::array<SideState, 3> sides;
+void MatchEngine::Load(const MatchSetUp& setUp, const TeamRecord& team1, const TeamRecord& team2) {
+    state_ = MatchState{};
+    resetView();
+    lastOutcome_ = 0;
+    SetUpMatch(setUp, team1, team2);
+    ShowCardBacks();
+}
+
+MatchSetUp readMatchSetUp(const std::filesystem::path& programFolder) {
+    ItemReader in = ItemReader::open(resolvePath(programFolder, "Files\\Temp.kdk"));
+    MatchSetUp setUp;
     for (int s = 1; s <= 2; ++s) {
-        SideState& side = sides[s];
+        SideState& side = setUp.sides[static_cast<size_t>(s)];
         side.CountryNo = in.readInt();
         side.DivisionNo = in.readInt();
         side.TeamNo = in.readInt();
@@ -93,37 +94,60 @@ void MatchEngine::SetUpMatch() {
         side.Form = in.readInt();
         in.readInt(); // reserved
     }
-    std::string competition = in.readString();
-    const bool extraTime = in.readBool();
-    const bool goldenGoal = in.readBool();
-    const bool shootout = in.readBool();
-    const bool awayGoals = in.readBool();
-    sides[1].Score = in.readInt();
-    sides[2].Score = in.readInt();
-    const bool homeAdvantage = in.readBool();
-    in.readBool(); // reserved
+    setUp.CompetitionName = in.readString();
+    setUp.ExtraTime = in.readBool();
+    setUp.GoldenGoal = in.readBool();
+    setUp.Shootout = in.readBool();
+    setUp.AwayGoals = in.readBool();
+    setUp.sides[1].Score = in.readInt();
+    setUp.sides[2].Score = in.readInt();
+    setUp.HomeAdvantage = in.readBool();
+    in.readBool(); // reserved; whatever follows is not read
+    return setUp;
+}
 
-    sides[1].FirstLegScore = sides[2].Score;
-    sides[2].FirstLegScore = sides[1].Score;
+void MatchEngine::SetUpMatch() {
+    // Everything is read before anything changes, so a bad file leaves the
+    // match as it was.
+    const MatchSetUp setUp = readMatchSetUp(programFolder_);
+    TeamRecord teams[3];
     for (int s = 1; s <= 2; ++s) {
-        SideState& side = sides[s];
-        side.Team = readTeamRecord(programFolder_, countryStem(side.CountryNo), side.DivisionNo,
-                                   side.TeamNo);
+        const SideState& side = setUp.sides[static_cast<size_t>(s)];
+        teams[s] = readTeamRecord(programFolder_, countryStem(side.CountryNo), side.DivisionNo,
+                                  side.TeamNo);
+    }
+    SetUpMatch(setUp, teams[1], teams[2]);
+}
+
+void MatchEngine::SetUpMatch(const MatchSetUp& setUp, const TeamRecord& team1,
+                             const TeamRecord& team2) {
+    std::array<SideState, 3> sides;
+    for (int s = 1; s <= 2; ++s) {
+        const SideState& from = setUp.sides[static_cast<size_t>(s)];
+        SideState& side = sides[static_cast<size_t>(s)];
+        side.CountryNo = from.CountryNo;
+        side.DivisionNo = from.DivisionNo;
+        side.TeamNo = from.TeamNo;
+        side.IsHuman = from.IsHuman;
+        side.Form = from.Form;
+        side.Score = from.Score;
+        side.Team = s == 1 ? team1 : team2;
         side.name = displayName(side.Team);
         side.Skill = side.Team.TeamSkill + side.Form;
     }
-    if (homeAdvantage)
+    sides[1].FirstLegScore = sides[2].Score;
+    sides[2].FirstLegScore = sides[1].Score;
+    if (setUp.HomeAdvantage)
         sides[2].Skill -= 6;
 
-    // From here on nothing can fail.
     view_.background = picturesFile("Back2.jpg");
     state_.sides = std::move(sides);
-    state_.CompetitionName = std::move(competition);
-    state_.ExtraTime = extraTime;
-    state_.GoldenGoal = goldenGoal;
-    state_.Shootout = shootout;
-    state_.AwayGoals = awayGoals;
-    state_.HomeAdvantage = homeAdvantage;
+    state_.CompetitionName = setUp.CompetitionName;
+    state_.ExtraTime = setUp.ExtraTime;
+    state_.GoldenGoal = setUp.GoldenGoal;
+    state_.Shootout = setUp.Shootout;
+    state_.AwayGoals = setUp.AwayGoals;
+    state_.HomeAdvantage = setUp.HomeAdvantage;
     state_.MatchOver = false;
 
     for (int s = 1; s <= 2; ++s) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,23 @@
 #include "match/penaltylink.h"
 
 namespace kickdeck {
+
+// What Files\Temp.kdk says about a match: per side CountryNo, DivisionNo,
+// TeamNo, IsHuman, Form and the starting Score (index 1 and 2), and the
+// competition's rules.
+struct MatchSetUp {
+    std::array<SideState, 3> sides;
+    std::string CompetitionName;
+    bool ExtraTime = false;
+    bool GoldenGoal = false;
+    bool Shootout = false;
+    bool AwayGoals = false;
+    bool HomeAdvantage = false;
+};
+
+// Reads Files\Temp.kdk below the program folder; FileError when it is
+// missing or malformed.
+MatchSetUp readMatchSetUp(const std::filesystem::path& programFolder);
 
 // A click the keyboard makes (see keyClick).
 enum class MatchClick {
@@ -57,6 +75,9 @@ public:
     // or malformed set-up or team file throws FileError and leaves the state
     // as it was.
     void Load();
+    // The same from a set-up and team records already in hand (the
+    // simulator and the benchmark); touches no file.
+    void Load(const MatchSetUp& setUp, const TeamRecord& team1, const TeamRecord& team2);
     void cmdKickOffClick();
     void picClick(int place);
     void cmdAttackClick(int side);
@@ -79,6 +100,7 @@ public:
 
     // ---- Procedures under their design names ----
     void SetUpMatch();
+    void SetUpMatch(const MatchSetUp& setUp, const TeamRecord& team1, const TeamRecord& team2);
     void ShowCardBacks();
     void ShowScores();
     void PaintBigScreen();

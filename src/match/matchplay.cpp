@@ -92,6 +92,8 @@ void MatchEngine::goalFor(int side) {
 }
 
 void MatchEngine::PlayCard(int place) {
+    if (place < 1 || place > kCardPlaces)
+        return;
     const int m = state_.Possession;
     const int o = OtherSide(m);
     SideState& me = state_.side(m);
@@ -423,6 +425,7 @@ void MatchEngine::NextTurn() {
         view_.pointer = MousePointer::Hourglass;
         state_.InputEnabled = false;
         view_.timerDelay = true;
+        ++view_.timerDelayStarts;
     }
     refreshCardPlaces();
 }

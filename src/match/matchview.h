@@ -100,9 +100,13 @@ struct MatchView {
     MousePointer pointer = MousePointer::Arrow;
 
     // Which timers should be running now. A tick of either is forwarded to
-    // the logic, which stops or starts them here.
+    // the logic, which stops or starts them here. Each start also counts up,
+    // so a screen restarts its timer's full interval whenever the count
+    // changed, even when the flag was already set before the call.
     bool timerDelay = false; // 750 ms
     bool timerAIRun = false; // 500 ms
+    int timerDelayStarts = 0;
+    int timerAIRunStarts = 0;
 
     // The penalty screen should be open (it reads Files\Penalty.kdk) and the
     // match is disabled until Endpenalty or EndShootout.
