@@ -26,8 +26,8 @@ struct StageRecord {
 
 constexpr int kStageRecordSize = 40;
 constexpr int kStageNameWidth = 20;
-constexpr std::int16_t kYes = -1;
-constexpr std::int16_t kNo = 0;
+constexpr std::int16_t kFlagYes = -1;
+constexpr std::int16_t kFlagNo = 0;
 
 // "Files\" + BaseName + ".kdk"
 std::string stageFileName(const std::string& baseName);

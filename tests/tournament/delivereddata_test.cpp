@@ -200,20 +200,20 @@ void checkStages(const std::filesystem::path& root, const std::string& baseName,
         EXPECT_FALSE(displayName(stage).empty());
         for (auto flag : {stage.IsGroupStage, stage.TwoLegs, stage.AwayGoals, stage.ExtraTime,
                           stage.GoldenGoal, stage.Shootout, stage.HomeAdvantage, stage.SeededDraw})
-            EXPECT_TRUE(flag == kYes || flag == kNo) << "a flag other than -1 or 0";
+            EXPECT_TRUE(flag == kFlagYes || flag == kFlagNo) << "a flag other than -1 or 0";
         const StageShape& shape = shapes[k];
-        EXPECT_EQ(stage.IsGroupStage, shape.group ? kYes : kNo);
-        EXPECT_EQ(stage.TwoLegs, shape.twoLegs ? kYes : kNo);
-        EXPECT_EQ(stage.HomeAdvantage, shape.homeAdvantage ? kYes : kNo);
-        EXPECT_EQ(stage.SeededDraw, shape.seeded ? kYes : kNo);
+        EXPECT_EQ(stage.IsGroupStage, shape.group ? kFlagYes : kFlagNo);
+        EXPECT_EQ(stage.TwoLegs, shape.twoLegs ? kFlagYes : kFlagNo);
+        EXPECT_EQ(stage.HomeAdvantage, shape.homeAdvantage ? kFlagYes : kFlagNo);
+        EXPECT_EQ(stage.SeededDraw, shape.seeded ? kFlagYes : kFlagNo);
         if (shape.group) {
             EXPECT_TRUE(stage.RoundRobins == 1 || stage.RoundRobins == 2);
         } else {
             // A knockout tie must end with a winner.
-            EXPECT_EQ(stage.ExtraTime, kYes);
-            EXPECT_EQ(stage.Shootout, kYes);
-            EXPECT_EQ(stage.AwayGoals, shape.twoLegs ? kYes : kNo);
-            EXPECT_EQ(stage.GoldenGoal, shape.twoLegs ? kNo : kYes);
+            EXPECT_EQ(stage.ExtraTime, kFlagYes);
+            EXPECT_EQ(stage.Shootout, kFlagYes);
+            EXPECT_EQ(stage.AwayGoals, shape.twoLegs ? kFlagYes : kFlagNo);
+            EXPECT_EQ(stage.GoldenGoal, shape.twoLegs ? kFlagNo : kFlagYes);
         }
     }
 }

@@ -46,11 +46,11 @@ TEST(StageRecord, ReadsRecordsOfTheStageFile) {
     TempFolder folder;
     StageRecord groups;
     groups.StageName = "Group Stage";
-    groups.IsGroupStage = kYes;
+    groups.IsGroupStage = kFlagYes;
     groups.RoundRobins = 1;
     StageRecord final;
     final.StageName = "Final";
-    final.ExtraTime = final.GoldenGoal = final.Shootout = kYes;
+    final.ExtraTime = final.GoldenGoal = final.Shootout = kFlagYes;
     folder.write("Files/VALOCHAMP.kdk", bytesOf(groups) + bytesOf(final));
 
     EXPECT_EQ(stageFileName("valochamp"), "Files\\valochamp.kdk");

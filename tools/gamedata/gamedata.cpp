@@ -99,9 +99,9 @@ int toInt(const Table& table, const Table::Row& row, size_t cell, int low, int h
 std::int16_t toFlag(const Table& table, const Table::Row& row, size_t cell) {
     const std::string& text = row.cells[cell];
     if (sameName(text, "yes"))
-        return kYes;
+        return kFlagYes;
     if (sameName(text, "no"))
-        return kNo;
+        return kFlagNo;
     throw DataError(table.file, row.line, "expected yes or no, found \"" + text + "\"");
 }
 
@@ -227,7 +227,7 @@ void loadChampionships(GameData& data, const std::map<std::string, TeamRef>& byN
         StageRecord stage;
         stage.StageName = toFixedName(stages, row, 1, kStageNameWidth);
         if (row.cells[2] == "group")
-            stage.IsGroupStage = kYes;
+            stage.IsGroupStage = kFlagYes;
         else if (row.cells[2] != "knockout")
             throw DataError(stages.file, row.line,
                             "expected the kind group or knockout, found \"" + row.cells[2] + "\"");
