@@ -65,7 +65,8 @@ QString colourText(ColourValue value) {
 }
 
 ColourValue parseColourText(const QString& text, ColourValue fallback) {
-    static const QRegularExpression hex(QStringLiteral("^&H([0-9A-Fa-f]{1,8})&?$"));
+    static const QRegularExpression hex(QStringLiteral("^&H([0-9A-F]{1,8})&?$"),
+                                        QRegularExpression::CaseInsensitiveOption);
     const QString t = text.trimmed();
     if (auto m = hex.match(t); m.hasMatch()) {
         bool ok = false;

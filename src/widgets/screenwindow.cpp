@@ -78,9 +78,15 @@ bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && (widget == this || isAncestorOf(widget)) && widget->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (event == lastPreviewed_)
-                return QWidget::eventFilter(watched, event);
+            const bool bubbling = event == lastPreviewed_ && lastHop_ &&
+                                  lastHop_->parentWidget() == widget && lastType_ == type &&
+                                  lastKey_ == key->key();
             lastPreviewed_ = event;
+            lastHop_ = widget;
+            lastType_ = type;
+            lastKey_ = key->key();
+            if (bubbling)
+                return QWidget::eventFilter(watched, event);
             key->ignore();
             if (type == QEvent::KeyPress)
                 emit previewKeyDown(key);

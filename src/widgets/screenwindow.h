@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "base/colour.h"
@@ -58,8 +59,14 @@ private:
     bool keyPreview_ = false;
     bool centred_ = false;
     // A key event that bubbles up from a control passes the filter once per
-    // widget; it is offered only the first time.
+    // widget; it is offered only the first time. The window system hands
+    // every key event over at the same address, so a pass counts as the same
+    // event only when it is the same key coming up to the parent of the
+    // widget that had it last.
     const QEvent* lastPreviewed_ = nullptr;
+    QPointer<QWidget> lastHop_;
+    int lastType_ = 0;
+    int lastKey_ = 0;
 };
 
 } // namespace kickdeck
