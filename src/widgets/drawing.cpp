@@ -107,7 +107,8 @@ void drawDisabledPicture(QPainter& painter, QPoint at, const QImage& keyed,
         }
         return s;
     };
-    painter.drawImage(at + QPoint(1, 1), silhouette(palette.color(QPalette::Active, QPalette::Light)));
+    painter.drawImage(at + QPoint(1, 1),
+                      silhouette(palette.color(QPalette::Active, QPalette::Light)));
     painter.drawImage(at, silhouette(palette.color(QPalette::Active, QPalette::Dark)));
 }
 

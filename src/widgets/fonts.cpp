@@ -46,7 +46,9 @@ QFont designFont(const QString& face, double points, bool bold, bool italic, boo
     return font;
 }
 
-QFont defaultDesignFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
+QFont defaultDesignFont() {
+    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
 
 double designPoints(const QFont& font) {
     if (font.pixelSize() > 0) {
@@ -58,8 +60,8 @@ double designPoints(const QFont& font) {
 
 QString fontText(const QFont& font) {
     const QString face = font.families().isEmpty() ? font.family() : font.families().first();
-    QString text = face + QStringLiteral(", ") + QString::number(designPoints(font)) +
-                   QStringLiteral("pt");
+    QString text =
+        face + QStringLiteral(", ") + QString::number(designPoints(font)) + QStringLiteral("pt");
     if (font.bold())
         text += QStringLiteral(", bold");
     if (font.italic())

@@ -68,7 +68,9 @@ QImage keyedFor(const HoverPicture& picture) {
     return keyOutTopLeft(picture.image);
 }
 
-QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString boolText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 } // namespace
 
@@ -82,7 +84,9 @@ HoverCommand::HoverCommand(QWidget* parent) : QWidget(parent) {
 
 HoverCommand::~HoverCommand() = default;
 
-void HoverCommand::changed(const char* name) { emit propertyChanged(QLatin1String(name)); }
+void HoverCommand::changed(const char* name) {
+    emit propertyChanged(QLatin1String(name));
+}
 
 void HoverCommand::setCaption(const QString& caption) {
     if (caption == caption_)
@@ -189,7 +193,9 @@ void HoverCommand::setEnabled(bool enabled) {
     syncingEnabled_ = false;
 }
 
-void HoverCommand::refresh() { repaint(); }
+void HoverCommand::refresh() {
+    repaint();
+}
 
 void HoverCommand::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
@@ -380,7 +386,8 @@ QImage HoverCommand::renderSurface() const {
         p.setFont(font());
         QColor text;
         if (enabled_)
-            text = resolveColour((hover && (style_ & HoverText)) ? highlightColor_ : foreColor_, pal);
+            text =
+                resolveColour((hover && (style_ & HoverText)) ? highlightColor_ : foreColor_, pal);
         drawCaption(p, QPoint(place.captionLeft, place.captionTop), caption_, text, pal);
 
         const bool thin = style_ & Thin;
@@ -394,7 +401,8 @@ QImage HoverCommand::renderSurface() const {
             drawEdge(p, surface.rect(), thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
     }
     if (hasFocus_ && !((style_ & OuterFocus) && !hovPicture_.isNull())) {
-        const QRect r = (style_ & OuterFocus) ? surface.rect() : surface.rect().adjusted(3, 3, -3, -3);
+        const QRect r =
+            (style_ & OuterFocus) ? surface.rect() : surface.rect().adjusted(3, 3, -3, -3);
         drawFocusRect(surface, r);
     }
     return surface;

@@ -44,14 +44,14 @@ struct HoverPicture {
 // MouseLeave, MouseMove, MouseDown and MouseUp.
 class HoverCommand : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum StyleBit {
-        Flat = 1,          // no edge while normal, raised edge while focused and normal
-        Thin = 2,          // single-line edges, press offset 1 instead of 2
-        HoverText = 8,     // caption in HighlightColor while hovering
-        NoEdge = 16,       // no state edge at all
-        OuterFocus = 32,   // focus rectangle on the outer edge, none with a HovPicture
-        HoverFill = 64,    // background filled with HighlightColor while hovering
+        Flat = 1,        // no edge while normal, raised edge while focused and normal
+        Thin = 2,        // single-line edges, press offset 1 instead of 2
+        HoverText = 8,   // caption in HighlightColor while hovering
+        NoEdge = 16,     // no state edge at all
+        OuterFocus = 32, // focus rectangle on the outer edge, none with a HovPicture
+        HoverFill = 64,  // background filled with HighlightColor while hovering
     };
     enum MouseState { Normal = 0, Hover = 1, Pressed = 2 };
 
@@ -118,7 +118,7 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+  signals:
     void Click();
     void MouseLeave();
     void MouseMove(int button, int shift, float x, float y);
@@ -127,7 +127,7 @@ signals:
     // A property changed through its setter (the designer's notification).
     void propertyChanged(const QString& name);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -139,7 +139,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void changed(const char* name);
     void setMouseState(MouseState state);
     void pointerLeft();

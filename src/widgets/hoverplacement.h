@@ -7,17 +7,17 @@ namespace kickdeck {
 int roundHalfEven(double value);
 
 struct HoverPlacementInput {
-    int width = 0;          // button, pixels
+    int width = 0; // button, pixels
     int height = 0;
-    int captionWidth = 0;   // of the caption as stored, "&" included
+    int captionWidth = 0; // of the caption as stored, "&" included
     int captionHeight = 0;
-    int pictureWidth = 0;   // 0 when there is no picture
+    int pictureWidth = 0; // 0 when there is no picture
     int pictureHeight = 0;
     bool hasPicture = false;
-    int hAlign = 0;         // 0 left, 1 centre, 2 right, anything else: both at 0
+    int hAlign = 0; // 0 left, 1 centre, 2 right, anything else: both at 0
     int imageOffset = 10;
     int borderOffset = 10;
-    int pressOffset = 0;    // 1 or 2 while pressed, else 0
+    int pressOffset = 0; // 1 or 2 while pressed, else 0
 };
 
 struct HoverPlacement {

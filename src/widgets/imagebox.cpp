@@ -35,7 +35,9 @@ void ImageBox::setBackColor(ColourValue colour) {
     update();
 }
 
-QRect ImageBox::pictureRect() const { return border_ ? rect().adjusted(2, 2, -2, -2) : rect(); }
+QRect ImageBox::pictureRect() const {
+    return border_ ? rect().adjusted(2, 2, -2, -2) : rect();
+}
 
 void ImageBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -61,8 +63,8 @@ void ImageBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     QWidget::mouseReleaseEvent(event);
     if (click)

@@ -14,7 +14,7 @@ namespace kickdeck {
 // card places and the championship pictures are clicked).
 class ImageBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ImageBox(QWidget* parent = nullptr);
 
     const QImage& picture() const { return picture_; }
@@ -31,15 +31,15 @@ public:
     // The area the picture is drawn into: the control, less the border.
     QRect pictureRect() const;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage picture_;
     bool stretch_ = false;
     bool border_ = false;

@@ -14,7 +14,7 @@ namespace kickdeck {
 // as choices.
 class Label : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit Label(QWidget* parent = nullptr);
 
     QString caption() const { return text(); }
@@ -30,15 +30,15 @@ public:
     // Horizontal alignment only; text always starts at the top.
     void setTextAlignment(Qt::Alignment horizontal);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool border_ = false;
     bool transparent_ = false;
     bool pressed_ = false;

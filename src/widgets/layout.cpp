@@ -23,10 +23,13 @@ QRect TwipsRect::pixels() const {
                  twipsToPixels(height));
 }
 
-QFont FontSpec::font() const { return designFont(face, points, bold, italic, underline, strikeOut); }
+QFont FontSpec::font() const {
+    return designFont(face, points, bold, italic, underline, strikeOut);
+}
 
 QString objectNameFor(const QString& designName) {
-    static const QRegularExpression indexed(QStringLiteral("^\\s*(\\w+)\\s*\\(\\s*(-?\\d+)\\s*\\)\\s*$"));
+    static const QRegularExpression indexed(
+        QStringLiteral("^\\s*(\\w+)\\s*\\(\\s*(-?\\d+)\\s*\\)\\s*$"));
     const auto m = indexed.match(designName);
     if (!m.hasMatch())
         return designName.trimmed();
@@ -41,18 +44,24 @@ namespace {
 
 Qt::Alignment horizontal(TextAlign align) {
     switch (align) {
-    case TextAlign::Centre: return Qt::AlignHCenter;
-    case TextAlign::Right: return Qt::AlignRight;
-    case TextAlign::Left: break;
+    case TextAlign::Centre:
+        return Qt::AlignHCenter;
+    case TextAlign::Right:
+        return Qt::AlignRight;
+    case TextAlign::Left:
+        break;
     }
     return Qt::AlignLeft;
 }
 
 int hAlignOf(TextAlign align) {
     switch (align) {
-    case TextAlign::Centre: return 1;
-    case TextAlign::Right: return 2;
-    case TextAlign::Left: break;
+    case TextAlign::Centre:
+        return 1;
+    case TextAlign::Right:
+        return 2;
+    case TextAlign::Left:
+        break;
     }
     return 0;
 }
@@ -173,7 +182,8 @@ PropertyBag hoverProperties(const ControlSpec& spec) {
         bag.write(QStringLiteral("bgpicture"), spec.bgPicture);
     bag.write(QStringLiteral("font"), fontText(spec.font.font()));
     bag.write(QStringLiteral("halign"), QString::number(hAlignOf(spec.align)));
-    bag.write(QStringLiteral("enabled"), spec.enabled ? QStringLiteral("True") : QStringLiteral("False"));
+    bag.write(QStringLiteral("enabled"),
+              spec.enabled ? QStringLiteral("True") : QStringLiteral("False"));
     if (spec.foreColor)
         bag.write(QStringLiteral("forecolor"), colourText(*spec.foreColor));
     if (spec.backColor)

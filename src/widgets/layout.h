@@ -106,8 +106,7 @@ void buildControls(QWidget* parent, std::span<const ControlSpec> specs,
 // The control with that design name ("lblTeamName(1)" or "lblTeamName_1")
 // anywhere below `root`, or nullptr.
 QWidget* findControlWidget(const QWidget* root, const QString& designName);
-template <class T = QWidget>
-T* findControl(const QWidget* root, const QString& designName) {
+template <class T = QWidget> T* findControl(const QWidget* root, const QString& designName) {
     return qobject_cast<T*>(findControlWidget(root, designName));
 }
 

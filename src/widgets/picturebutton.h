@@ -16,7 +16,7 @@ namespace kickdeck {
 // QAbstractButton (clicked()).
 class PictureButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit PictureButton(QWidget* parent = nullptr);
 
     const QImage& picture() const { return picture_; }
@@ -30,10 +30,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void rebuildKeyed();
 
     QImage picture_;

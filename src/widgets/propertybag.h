@@ -12,7 +12,7 @@ namespace kickdeck {
 // are matched without regard to case when read, so a layout may say
 // "caption" or "HAlign" as it likes.
 class PropertyBag {
-public:
+  public:
     PropertyBag() = default;
     PropertyBag(std::initializer_list<std::pair<QString, QString>> entries);
 
@@ -29,7 +29,7 @@ public:
     std::vector<QString> keys() const;
     bool isEmpty() const { return entries_.empty(); }
 
-private:
+  private:
     std::vector<std::pair<QString, QString>> entries_;
 };
 

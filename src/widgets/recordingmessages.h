@@ -12,7 +12,7 @@ namespace kickdeck {
 // questions from a queue (then `defaultAnswer`), so no test waits on a modal
 // box. Needs no Qt, so logic tests can use it too.
 class RecordingMessages : public Messages {
-public:
+  public:
     struct Asked {
         bool isQuestion = false;
         std::string title; // "Error" for errors
@@ -44,7 +44,10 @@ public:
                 out.push_back(a.text);
         return out;
     }
-    void clear() { asked.clear(); answers.clear(); }
+    void clear() {
+        asked.clear();
+        answers.clear();
+    }
 
     std::vector<Asked> asked;
     std::deque<bool> answers;

@@ -10,8 +10,7 @@
 
 namespace kickdeck {
 
-ScreenWindow::ScreenWindow(const QString& caption, int widthTwips, int heightTwips,
-                           QWidget* parent)
+ScreenWindow::ScreenWindow(const QString& caption, int widthTwips, int heightTwips, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(caption);
@@ -19,7 +18,9 @@ ScreenWindow::ScreenWindow(const QString& caption, int widthTwips, int heightTwi
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ScreenWindow::setClientSizePixels(int width, int height) { setFixedSize(width, height); }
+void ScreenWindow::setClientSizePixels(int width, int height) {
+    setFixedSize(width, height);
+}
 
 void ScreenWindow::setBackgroundPicture(const QImage& picture) {
     background_ = picture;

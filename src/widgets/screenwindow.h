@@ -25,7 +25,7 @@ namespace kickdeck {
 // handler may call event->ignore() to keep the window open.
 class ScreenWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     ScreenWindow(const QString& caption, int widthTwips, int heightTwips,
                  QWidget* parent = nullptr);
 
@@ -42,18 +42,18 @@ public:
 
     void centreOnScreen();
 
-signals:
+  signals:
     void previewKeyDown(QKeyEvent* event);
     void previewKeyUp(QKeyEvent* event);
     void closing(QCloseEvent* event);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QImage background_;
     ColourValue backColor_ = 0x8000000Fu;
     bool keyPreview_ = false;

@@ -10,7 +10,7 @@ namespace kickdeck {
 // optional one-pixel outline.
 class ShapeBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ShapeBox(QWidget* parent = nullptr);
 
     ColourValue fillColor() const { return fillColor_; }
@@ -20,10 +20,10 @@ public:
     ColourValue outlineColor() const { return outlineColor_; }
     void setOutlineColor(ColourValue colour);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     ColourValue fillColor_ = 0x00FFFFFFu;
     bool outline_ = false;
     ColourValue outlineColor_ = 0x00000000u;

@@ -44,8 +44,8 @@ void send(QWidget& w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
 }
 
 void key(QWidget& w, QEvent::Type type, int code, bool autoRepeat = false) {
-    QKeyEvent event(type, code, Qt::NoModifier, code == Qt::Key_Space ? QStringLiteral(" ") : QString(),
-                    autoRepeat);
+    QKeyEvent event(type, code, Qt::NoModifier,
+                    code == Qt::Key_Space ? QStringLiteral(" ") : QString(), autoRepeat);
     QApplication::sendEvent(&w, &event);
 }
 
@@ -111,7 +111,7 @@ QImage solid(int w, int h, QColor colour) {
 
 class HoverCommandTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { installFontSubstitutes(); }
 
     void placement_data();
@@ -149,7 +149,8 @@ void HoverCommandTest::placement_data() {
     QTest::newRow("centre half up to even") << 1 << 101 << 16 << 40 << 0 << 18 << 44;
     // 99 - 66 = 33: 16.5 goes to 16.
     QTest::newRow("centre half down to even") << 1 << 99 << 16 << 40 << 0 << 16 << 42;
-    QTest::newRow("centre no picture") << 1 << 100 << 0 << 41 << 0 << 24 << 30; // 24.5 -> 24, 29.5 -> 30
+    QTest::newRow("centre no picture")
+        << 1 << 100 << 0 << 41 << 0 << 24 << 30; // 24.5 -> 24, 29.5 -> 30
     QTest::newRow("left with picture") << 0 << 100 << 16 << 40 << 0 << 10 << 36;
     QTest::newRow("left no picture") << 0 << 100 << 0 << 40 << 0 << 10 << 10;
     QTest::newRow("right with picture") << 2 << 100 << 16 << 40 << 0 << 24 << 50;
@@ -200,7 +201,8 @@ void HoverCommandTest::stateMachine_data() {
     QTest::newRow("left down presses") << true << "m d" << P << "Move Down";
     QTest::newRow("move with left held stays pressed") << true << "m d mL" << P << "Move Down Move";
     QTest::newRow("mouse click") << true << "m d u" << N << "Move Down Up Click";
-    QTest::newRow("drag off and release: no click") << true << "m d mLo uo" << N << "Move Down Leave";
+    QTest::newRow("drag off and release: no click")
+        << true << "m d mLo uo" << N << "Move Down Leave";
     QTest::newRow("right button") << true << "m dr ur" << H << "Move Down Up";
     QTest::newRow("space click") << true << "kd ku" << N << "Click";
     QTest::newRow("space held presses") << true << "kd" << P << "";
@@ -238,19 +240,32 @@ void HoverCommandTest::edges_data() {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("pixels");
 
-    QTest::newRow("0 normal: full raised") << 0 << "normal" << "LHDS";
-    QTest::newRow("0 hover") << 0 << "hover" << "LHDS";
-    QTest::newRow("0 pressed: full sunken") << 0 << "pressed" << "SDHL";
-    QTest::newRow("2 normal: thin raised") << 2 << "normal" << "HBSB";
-    QTest::newRow("2 pressed: thin sunken") << 2 << "pressed" << "DBLB";
-    QTest::newRow("1 normal: flat") << 1 << "normal" << "BBBB";
-    QTest::newRow("1 hover: raised") << 1 << "hover" << "LHDS";
-    QTest::newRow("1 focused: raised") << 1 << "focus" << "LHDS";
-    QTest::newRow("3 focused: thin raised") << 3 << "focus" << "HBSB";
-    QTest::newRow("16 normal") << 16 << "normal" << "BBBB";
-    QTest::newRow("16 hover") << 16 << "hover" << "BBBB";
-    QTest::newRow("16 pressed") << 16 << "pressed" << "BBBB";
-    QTest::newRow("17 focused keeps flat focus edge") << 17 << "focus" << "LHDS";
+    QTest::newRow("0 normal: full raised") << 0 << "normal"
+                                           << "LHDS";
+    QTest::newRow("0 hover") << 0 << "hover"
+                             << "LHDS";
+    QTest::newRow("0 pressed: full sunken") << 0 << "pressed"
+                                            << "SDHL";
+    QTest::newRow("2 normal: thin raised") << 2 << "normal"
+                                           << "HBSB";
+    QTest::newRow("2 pressed: thin sunken") << 2 << "pressed"
+                                            << "DBLB";
+    QTest::newRow("1 normal: flat") << 1 << "normal"
+                                    << "BBBB";
+    QTest::newRow("1 hover: raised") << 1 << "hover"
+                                     << "LHDS";
+    QTest::newRow("1 focused: raised") << 1 << "focus"
+                                       << "LHDS";
+    QTest::newRow("3 focused: thin raised") << 3 << "focus"
+                                            << "HBSB";
+    QTest::newRow("16 normal") << 16 << "normal"
+                               << "BBBB";
+    QTest::newRow("16 hover") << 16 << "hover"
+                              << "BBBB";
+    QTest::newRow("16 pressed") << 16 << "pressed"
+                                << "BBBB";
+    QTest::newRow("17 focused keeps flat focus edge") << 17 << "focus"
+                                                      << "LHDS";
 }
 
 void HoverCommandTest::edges() {
@@ -282,11 +297,16 @@ void HoverCommandTest::edges() {
     const QPalette pal = edgePalette();
     auto role = [&](QChar c) -> QRgb {
         switch (c.toLatin1()) {
-        case 'H': return pal.color(QPalette::Light).rgb();
-        case 'L': return pal.color(QPalette::Midlight).rgb();
-        case 'S': return pal.color(QPalette::Dark).rgb();
-        case 'D': return pal.color(QPalette::Shadow).rgb();
-        default: return kBack;
+        case 'H':
+            return pal.color(QPalette::Light).rgb();
+        case 'L':
+            return pal.color(QPalette::Midlight).rgb();
+        case 'S':
+            return pal.color(QPalette::Dark).rgb();
+        case 'D':
+            return pal.color(QPalette::Shadow).rgb();
+        default:
+            return kBack;
         }
     };
     const QPoint at[4] = {{0, 0}, {1, 1}, {kW - 1, kH - 1}, {kW - 2, kH - 2}};
@@ -358,10 +378,9 @@ void HoverCommandTest::focusRectangle() {
             if (before.pixel(x, y) == after.pixel(x, y))
                 continue;
             ++changed;
-            const bool onFrame = (x == inset || x == kW - 1 - inset || y == inset ||
-                                  y == kH - 1 - inset) &&
-                                 x >= inset && y >= inset && x <= kW - 1 - inset &&
-                                 y <= kH - 1 - inset;
+            const bool onFrame =
+                (x == inset || x == kW - 1 - inset || y == inset || y == kH - 1 - inset) &&
+                x >= inset && y >= inset && x <= kW - 1 - inset && y <= kH - 1 - inset;
             QVERIFY2(onFrame, qPrintable(QString("pixel %1,%2 changed").arg(x).arg(y)));
         }
     }
@@ -561,9 +580,9 @@ void HoverCommandTest::persistenceRoundTrip() {
     a.setHighlightColor(0x80000005u);
     PropertyBag bag;
     a.writeProperties(bag);
-    const std::vector<QString> order = {"Caption", "Style", "BGPicture", "Font", "ImageOffset",
-                                        "BorderOffset", "HAlign", "GrabBG", "Enabled",
-                                        "ForeColor", "BackColor", "HighlightColor"};
+    const std::vector<QString> order = {
+        "Caption", "Style",  "BGPicture", "Font",      "ImageOffset", "BorderOffset",
+        "HAlign",  "GrabBG", "Enabled",   "ForeColor", "BackColor",   "HighlightColor"};
     QCOMPARE(bag.keys(), order);
     QCOMPARE(bag.read("Font"), QStringLiteral("Arial, 12pt, bold"));
     QCOMPARE(bag.read("BackColor"), QStringLiteral("&H00E0E0E0&"));
@@ -597,8 +616,11 @@ void HoverCommandTest::persistenceDefaultsAndCase() {
     QCOMPARE(bag.keys(), std::vector<QString>{"Font"}); // only the font, always stored
 
     // Lower-case keys as the stored layouts write them; absent keys default.
-    const PropertyBag stored{{"caption", "Back"}, {"halign", "2"}, {"forecolor", "16777215"},
-                             {"FONT", "Arial, 9.75pt"}, {"enabled", "0"}};
+    const PropertyBag stored{{"caption", "Back"},
+                             {"halign", "2"},
+                             {"forecolor", "16777215"},
+                             {"FONT", "Arial, 9.75pt"},
+                             {"enabled", "0"}};
     HoverCommand b;
     b.setObjectName(QStringLiteral("cmdBack"));
     b.setStyleBits(5);

@@ -44,7 +44,7 @@ void savePicture(const test::TempFolder& folder, const char* name, const QImage&
 
 class ScreenKitTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { installFontSubstitutes(); }
 
     void designFontsResolveToMetricFace_data();
@@ -95,7 +95,8 @@ void ScreenKitTest::fontTextRoundTrip() {
     const QFont fallback = defaultDesignFont();
     for (const char* bad : {"", "Arial", "Arial, big", ", 12pt", "Arial, -3pt"})
         QCOMPARE(fontText(parseFontText(bad, fallback)), fontText(fallback));
-    QCOMPARE(fontText(parseFontText("arial,12PT,BOLD", fallback)), QStringLiteral("arial, 12pt, bold"));
+    QCOMPARE(fontText(parseFontText("arial,12PT,BOLD", fallback)),
+             QStringLiteral("arial, 12pt, bold"));
 }
 
 void ScreenKitTest::colourResolution_data() {
@@ -120,7 +121,8 @@ void ScreenKitTest::colourResolution() {
     // A palette unlike any default, so a hard-wired colour would show.
     int shade = 10;
     for (int r = 0; r < QPalette::NColorRoles; ++r, shade += 9)
-        pal.setColor(QPalette::Active, QPalette::ColorRole(r), QColor(shade, 255 - shade, shade / 2));
+        pal.setColor(QPalette::Active, QPalette::ColorRole(r),
+                     QColor(shade, 255 - shade, shade / 2));
     const QColor got = resolveColour(value, pal);
     if (role < 0)
         QCOMPARE(got, QColor(colourRed(value), colourGreen(value), colourBlue(value)));
@@ -141,11 +143,16 @@ void ScreenKitTest::colourText() {
 void ScreenKitTest::objectNames_data() {
     QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("object");
-    QTest::newRow("indexed") << "lblTeamName(1)" << "lblTeamName_1";
-    QTest::newRow("two digits") << "pic(22)" << "pic_22";
-    QTest::newRow("spaces") << " cmdSub1 ( 4 ) " << "cmdSub1_4";
-    QTest::newRow("plain") << "cmdKickOff" << "cmdKickOff";
-    QTest::newRow("already mapped") << "lblTeam_3" << "lblTeam_3";
+    QTest::newRow("indexed") << "lblTeamName(1)"
+                             << "lblTeamName_1";
+    QTest::newRow("two digits") << "pic(22)"
+                                << "pic_22";
+    QTest::newRow("spaces") << " cmdSub1 ( 4 ) "
+                            << "cmdSub1_4";
+    QTest::newRow("plain") << "cmdKickOff"
+                           << "cmdKickOff";
+    QTest::newRow("already mapped") << "lblTeam_3"
+                                    << "lblTeam_3";
 }
 
 void ScreenKitTest::objectNames() {
@@ -157,22 +164,43 @@ void ScreenKitTest::objectNames() {
 void ScreenKitTest::buildFromTable() {
     QWidget root;
     const std::vector<ControlSpec> table = {
-        {.name = "lblScore(2)", .kind = ControlKind::Label, .place = {6120, 0, 645, 555},
-         .caption = "0", .font = {"Arial", 21.75}, .foreColor = 0x00FFFFFF, .backColor = 0x00FF0000,
-         .border = true, .align = TextAlign::Centre},
-        {.name = "lblInfo", .kind = ControlKind::Label, .place = {1230, 180, 6540, 600},
-         .caption = "Penalty Kick", .transparent = true, .visible = false},
-        {.name = "shpShirt", .kind = ControlKind::Shape, .place = {9585, 7875, 735, 240},
+        {.name = "lblScore(2)",
+         .kind = ControlKind::Label,
+         .place = {6120, 0, 645, 555},
+         .caption = "0",
+         .font = {"Arial", 21.75},
+         .foreColor = 0x00FFFFFF,
+         .backColor = 0x00FF0000,
+         .border = true,
+         .align = TextAlign::Centre},
+        {.name = "lblInfo",
+         .kind = ControlKind::Label,
+         .place = {1230, 180, 6540, 600},
+         .caption = "Penalty Kick",
+         .transparent = true,
+         .visible = false},
+        {.name = "shpShirt",
+         .kind = ControlKind::Shape,
+         .place = {9585, 7875, 735, 240},
          .backColor = colourValue(255, 0, 0)},
-        {.name = "picUser(1)", .kind = ControlKind::Image, .place = {180, 720, 255, 225},
+        {.name = "picUser(1)",
+         .kind = ControlKind::Image,
+         .place = {180, 720, 255, 225},
          .stretch = true},
-        {.name = "txtSkill", .kind = ControlKind::TextBox,
-         .place = TwipsRect::fromPixels(571, 97, 175, 19), .caption = "80"},
-        {.name = "cmbCountry", .kind = ControlKind::ComboBox,
+        {.name = "txtSkill",
+         .kind = ControlKind::TextBox,
+         .place = TwipsRect::fromPixels(571, 97, 175, 19),
+         .caption = "80"},
+        {.name = "cmbCountry",
+         .kind = ControlKind::ComboBox,
          .place = TwipsRect::fromPixels(9, 6, 166, 21)},
         {.name = "chkRandomize", .kind = ControlKind::CheckBox, .place = {720, 3690, 240, 285}},
-        {.name = "cmdTime(1)", .kind = ControlKind::PictureButton, .place = {3900, 7245, 495, 495},
-         .enabled = false, .maskColor = colourValue(255, 255, 0), .toolTip = "Play For Time"},
+        {.name = "cmdTime(1)",
+         .kind = ControlKind::PictureButton,
+         .place = {3900, 7245, 495, 495},
+         .enabled = false,
+         .maskColor = colourValue(255, 255, 0),
+         .toolTip = "Play For Time"},
     };
     buildControls(&root, table);
 
@@ -210,11 +238,16 @@ void ScreenKitTest::hoverCommandFromTable() {
     test::TempFolder folder;
     savePicture(folder, "OptionBack.bmp", solid(10, 10, QColor(0, 0, 128)));
     QWidget root;
-    const ControlSpec row{.name = "cmdKickOff", .kind = ControlKind::HoverCommand,
-                          .place = {4470, 7875, 3255, 345}, .caption = "Continue",
-                          .font = {"Arial", 12}, .foreColor = 0x00FFFFFF,
-                          .backColor = 14737632, .align = TextAlign::Centre,
-                          .bgPicture = "Optionback.bmp", .properties = {{"Style", "0"}}};
+    const ControlSpec row{.name = "cmdKickOff",
+                          .kind = ControlKind::HoverCommand,
+                          .place = {4470, 7875, 3255, 345},
+                          .caption = "Continue",
+                          .font = {"Arial", 12},
+                          .foreColor = 0x00FFFFFF,
+                          .backColor = 14737632,
+                          .align = TextAlign::Centre,
+                          .bgPicture = "Optionback.bmp",
+                          .properties = {{"Style", "0"}}};
     auto* button = qobject_cast<HoverCommand*>(buildControl(&root, row, folder.path()));
     QVERIFY(button);
     QCOMPARE(button->caption(), QStringLiteral("Continue"));
@@ -372,12 +405,12 @@ void ScreenKitTest::labelsAndImagesPaint() {
     box->setGeometry(60, 40, 40, 20);
     box->setPicture(solid(4, 4, Qt::blue));
     const QImage shot = window.grab().toImage();
-    QCOMPARE(shot.pixel(25, 10), qRgb(255, 255, 0));   // back colour
-    QVERIFY(shot.pixel(0, 0) != qRgb(255, 255, 0));     // border
-    QCOMPARE(shot.pixel(85, 10), qRgb(0, 100, 0));     // transparent: the window shows
-    QCOMPARE(shot.pixel(39, 59), qRgb(0, 0, 255));     // stretched over the whole image
-    QCOMPARE(shot.pixel(63, 43), qRgb(0, 0, 255));     // own size from the top-left
-    QCOMPARE(shot.pixel(70, 50), qRgb(0, 100, 0));     // and nothing beyond it
+    QCOMPARE(shot.pixel(25, 10), qRgb(255, 255, 0)); // back colour
+    QVERIFY(shot.pixel(0, 0) != qRgb(255, 255, 0));  // border
+    QCOMPARE(shot.pixel(85, 10), qRgb(0, 100, 0));   // transparent: the window shows
+    QCOMPARE(shot.pixel(39, 59), qRgb(0, 0, 255));   // stretched over the whole image
+    QCOMPARE(shot.pixel(63, 43), qRgb(0, 0, 255));   // own size from the top-left
+    QCOMPARE(shot.pixel(70, 50), qRgb(0, 100, 0));   // and nothing beyond it
 
     int clicks = 0;
     connect(opaque, &Label::clicked, [&] { ++clicks; });
@@ -430,7 +463,8 @@ void ScreenKitTest::recordingMessages() {
     messages.answerNext(false);
     asIs.error("bad file");
     QCOMPARE(asIs.question("Match Over", "Play again?"), false);
-    QCOMPARE(asIs.question("Match Over", "Play again?"), true); // the default once the queue is empty
+    QCOMPARE(asIs.question("Match Over", "Play again?"),
+             true); // the default once the queue is empty
     QCOMPARE(messages.errors(), std::vector<std::string>{"bad file"});
     QCOMPARE(messages.questions().size(), 2u);
     QCOMPARE(messages.asked[0].title, std::string("Error"));
