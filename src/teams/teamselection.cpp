@@ -1,0 +1,306 @@
+#include "teams/teamselection.h"
+
+#include <algorithm>
+
+#include "base/fileerror.h"
+#include "base/itemfile.h"
+#include "base/paths.h"
+
+namespace kickdeck {
+
+namespace {
+
+constexpr const char* kModeFile = "Files\\temp.kdk";
+constexpr const char* kMasterList = "Files\\master.kdk";
+constexpr const char* kMatchSetUp = "Files\\Temp.kdk";
+constexpr const char* kEntrantsFile = "Files\\TournamentTemp.kdk";
+
+const char* iconFor(int state) {
+    switch (state) {
+    case 1:
+        return "CPU.gif";
+    case 2:
+        return "Human.gif";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+TeamSelection::TeamSelection(std::filesystem::path programFolder, std::string shellModeWord,
+                             ChampionshipChoice championship, Messages& messages)
+    : programFolder_(std::move(programFolder)), shellModeWord_(std::move(shellModeWord)),
+      championship_(std::move(championship)), messages_(messages) {}
+
+std::int16_t& TeamSelection::state(int team, int division, int country) {
+    return controllerState_[static_cast<size_t>(
+        ((country - 1) * kDivisions + (division - 1)) * kTeams + (team - 1))];
+}
+
+int TeamSelection::controllerState(const TeamRef& ref) const {
+    if (ref.CountryNo < 1 || ref.CountryNo > kCountries || ref.DivisionNo < 1 ||
+        ref.DivisionNo > kDivisions || ref.TeamNo < 1 || ref.TeamNo > kTeams)
+        return 0;
+    return const_cast<TeamSelection*>(this)->state(ref.TeamNo, ref.DivisionNo, ref.CountryNo);
+}
+
+bool TeamSelection::addingAllowed() const {
+    return shellModeWord_ == "Friendly" || freeChoice_;
+}
+
+// ---- Load ----
+
+void TeamSelection::Load() {
+    modeWord_ = ItemReader::open(resolvePath(programFolder_, kModeFile)).readString();
+
+    countries_ = readMasterList(programFolder_);
+    // The screen keeps a controller for 3 countries of 11 divisions; data
+    // beyond that would have nowhere to go.
+    if (countries_.empty() || static_cast<int>(countries_.size()) > kCountries)
+        throw FileError(kMasterList, 1,
+                        "a country count from 1 to " + std::to_string(kCountries) + ", found " +
+                            std::to_string(countries_.size()));
+    for (const CountryEntry& country : countries_)
+        if (country.divisionCount > kDivisions)
+            throw FileError(kMasterList, 0,
+                            "at most " + std::to_string(kDivisions) + " divisions for \"" +
+                                country.name + "\", found " +
+                                std::to_string(country.divisionCount));
+
+    controllerState_.fill(0);
+    entrantRefs_.clear();
+    currentCountry_ = 1;
+    currentDivision_ = 1;
+    chosenCount_ = 0;
+    requiredCount_ = 0;
+    freeChoice_ = championship_.RandomizeGroups && championship_.BaseName == "valochamp";
+    ShowCountry();
+
+    if (modeWord_ == "Friendly") {
+        requiredCount_ = 2;
+    } else if (modeWord_ == "Tournament") {
+        requiredCount_ = championship_.TeamCount;
+        chosenCount_ = championship_.TeamCount;
+        LoadEntrants();
+    }
+    UpdatePlayerCount();
+    ResetChosenTeam();
+}
+
+void TeamSelection::ShowCountry() {
+    const CountryEntry& country = countries_.at(static_cast<size_t>(currentCountry_ - 1));
+    divisions_ = readDivisionList(programFolder_, country.name, country.divisionCount);
+    for (int i = 1; i <= kLeagueLabels; ++i) {
+        TeamSelectLabel& label = view_.lblLeague[static_cast<size_t>(i)];
+        label.visible = i <= static_cast<int>(divisions_.size());
+        label.caption = label.visible ? divisions_[static_cast<size_t>(i - 1)].name : "";
+    }
+    // The screen opens on the second division, as it always has.
+    currentDivision_ = 2;
+    ShowDivision();
+}
+
+void TeamSelection::ShowDivision() {
+    const int teamCount = currentDivision_ <= static_cast<int>(divisions_.size())
+                              ? divisions_[static_cast<size_t>(currentDivision_ - 1)].teamCount
+                              : 0;
+    const std::string& stem = countries_.at(static_cast<size_t>(currentCountry_ - 1)).name;
+    for (int i = 1; i <= kTeamLabels; ++i) {
+        TeamSelectLabel& label = view_.lblTeam[static_cast<size_t>(i)];
+        if (i <= teamCount) {
+            const TeamRecord team = readTeamRecord(programFolder_, stem, currentDivision_, i);
+            label = {displayName(team), true, team.backValue(), team.foreValue()};
+        } else {
+            label = {};
+        }
+        setIcon(i, state(i, currentDivision_, currentCountry_));
+    }
+}
+
+void TeamSelection::setIcon(int i, int s) {
+    view_.picSelected[static_cast<size_t>(i)] = iconFor(s);
+}
+
+void TeamSelection::LoadEntrants() {
+    const std::string listName = "Files\\" + championship_.BaseName + "teams.kdk";
+    if (championship_.TeamCount < 1 || championship_.TeamCount > kMaxEntrants)
+        throw FileError(listName, 0,
+                        "a championship of 1 to " + std::to_string(kMaxEntrants) +
+                            " entrants, asked for " + std::to_string(championship_.TeamCount));
+    const std::vector<TeamRef> refs =
+        readEntrantList(programFolder_, championship_.BaseName, championship_.TeamCount);
+    for (size_t n = 0; n < refs.size(); ++n) {
+        const TeamRef& ref = refs[n];
+        if (ref.CountryNo < 1 || ref.CountryNo > static_cast<int>(countries_.size()) ||
+            ref.DivisionNo < 1 || ref.DivisionNo > kDivisions || ref.TeamNo < 1 ||
+            ref.TeamNo > kTeams)
+            throw FileError(listName, static_cast<int>(3 * n + 1),
+                            "a team of a listed country, division 1 to " +
+                                std::to_string(kDivisions) + " and team 1 to " +
+                                std::to_string(kTeams) + ", found " +
+                                std::to_string(ref.CountryNo) + "," +
+                                std::to_string(ref.DivisionNo) + "," + std::to_string(ref.TeamNo));
+    }
+    for (const TeamRef& ref : refs) {
+        state(ref.TeamNo, ref.DivisionNo, ref.CountryNo) = 1;
+        entrantRefs_.push_back(ref);
+    }
+    currentCountry_ = entrantRefs_.front().CountryNo;
+    ShowCountry();
+    currentDivision_ = entrantRefs_.front().DivisionNo;
+    ShowDivision();
+}
+
+void TeamSelection::UpdatePlayerCount() {
+    view_.lblPlayerNumber =
+        "Players - " + std::to_string(chosenCount_) + "/" + std::to_string(requiredCount_);
+    view_.cmdConfirmEnabled = chosenCount_ == requiredCount_;
+}
+
+void TeamSelection::ResetChosenTeam() {
+    view_.lblSkillVisible = false;
+    view_.swatchesVisible = false;
+    view_.lblChosenTeam = "Please Choose Team(s)";
+}
+
+// ---- Clicks ----
+
+void TeamSelection::lblLeagueClick(int i) {
+    if (i < 1 || i > kLeagueLabels || !view_.lblLeague[static_cast<size_t>(i)].visible)
+        return;
+    currentDivision_ = i;
+    try {
+        ShowDivision();
+    } catch (const FileError& error) {
+        // Show the division as empty rather than half-listed.
+        for (int t = 1; t <= kTeamLabels; ++t) {
+            view_.lblTeam[static_cast<size_t>(t)] = {};
+            setIcon(t, 0);
+        }
+        messages_.error(error.what());
+    }
+}
+
+void TeamSelection::lblTeamClick(int i) {
+    if (i < 1 || i > kTeamLabels || !view_.lblTeam[static_cast<size_t>(i)].visible)
+        return;
+    std::int16_t& s = state(i, currentDivision_, currentCountry_);
+    if (s == 0 && chosenCount_ == requiredCount_)
+        return;
+    if (s == 2) {
+        if (addingAllowed()) {
+            s = 0;
+            --chosenCount_;
+            ResetChosenTeam();
+        } else {
+            s = 1;
+        }
+    } else if (s == 1) {
+        s = 2;
+    } else if (addingAllowed()) {
+        s = 1;
+        ++chosenCount_;
+    }
+    UpdatePlayerCount();
+    setIcon(i, s);
+    if (s == 0)
+        return;
+
+    const TeamSelectLabel& label = view_.lblTeam[static_cast<size_t>(i)];
+    view_.lblChosenTeam = label.caption;
+    view_.shpShirt = label.backColour;
+    view_.shpShorts = label.foreColour;
+    view_.swatchesVisible = true;
+    try {
+        // Read again, so a skill changed in the editor meanwhile shows.
+        const TeamRecord team = readTeamRecord(
+            programFolder_, countries_.at(static_cast<size_t>(currentCountry_ - 1)).name,
+            currentDivision_, i);
+        view_.lblSkill = "Skill: " + std::to_string(team.TeamSkill);
+        view_.lblSkillVisible = true;
+    } catch (const FileError& error) {
+        view_.lblSkillVisible = false;
+        messages_.error(error.what());
+    }
+}
+
+// ---- Continue ----
+
+std::vector<TeamSelection::ChosenTeam> TeamSelection::collectChosen() const {
+    // Every division the table holds: scanning fewer would drop entrants of
+    // the higher divisions and leave the entrants file short.
+    std::vector<ChosenTeam> chosen;
+    const int countries = std::min(static_cast<int>(countries_.size()), kCountries);
+    for (int c = 1; c <= countries; ++c)
+        for (int d = 1; d <= kDivisions; ++d)
+            for (int t = 1; t <= kTeams; ++t) {
+                if (static_cast<int>(chosen.size()) >= requiredCount_)
+                    return chosen;
+                const int s = controllerState({c, d, t});
+                if (s != 0)
+                    chosen.push_back({{c, d, t}, s == 2});
+            }
+    return chosen;
+}
+
+TeamSelectNext TeamSelection::cmdConfirmClick() {
+    if (!view_.cmdConfirmEnabled)
+        return TeamSelectNext::Stay;
+    const std::vector<ChosenTeam> chosen = collectChosen();
+    try {
+        if (modeWord_ == "Friendly") {
+            if (chosen.size() != 2)
+                return TeamSelectNext::Stay;
+            if (!chosen[0].IsHuman && !chosen[1].IsHuman) {
+                messages_.error("Please select at least 1 human player");
+                return TeamSelectNext::Stay;
+            }
+            writeFriendly(chosen);
+            return TeamSelectNext::Match;
+        }
+        if (modeWord_ == "Tournament") {
+            writeEntrants(chosen);
+            return TeamSelectNext::Championship;
+        }
+    } catch (const FileError& error) {
+        messages_.error(error.what());
+    }
+    return TeamSelectNext::Stay;
+}
+
+void TeamSelection::writeFriendly(const std::vector<ChosenTeam>& chosen) const {
+    ItemWriter out;
+    for (const ChosenTeam& team : chosen)
+        out.addInt(team.ref.CountryNo)
+            .addInt(team.ref.DivisionNo)
+            .addInt(team.ref.TeamNo)
+            .addBool(team.IsHuman)
+            .addInt(0)
+            .addInt(0)
+            .endLine();
+    out.addString("Friendly").addBool(true).addBool(false).addBool(true).addBool(false).endLine();
+    out.addInt(0).addInt(0).addBool(false).endLine();
+    out.addBool(false).addInt(0).addInt(0).endLine();
+    out.save(resolvePath(programFolder_, kMatchSetUp));
+}
+
+void TeamSelection::writeEntrants(const std::vector<ChosenTeam>& chosen) const {
+    std::vector<ChosenTeam> lines;
+    if (championship_.RandomizeGroups && championship_.BaseName != "valochampfull") {
+        lines = chosen;
+    } else {
+        for (const TeamRef& ref : entrantRefs_)
+            lines.push_back({ref, controllerState(ref) == 2});
+    }
+    ItemWriter out;
+    for (const ChosenTeam& team : lines)
+        out.addInt(team.ref.CountryNo)
+            .addInt(team.ref.DivisionNo)
+            .addInt(team.ref.TeamNo)
+            .addBool(team.IsHuman)
+            .endLine();
+    out.save(resolvePath(programFolder_, kEntrantsFile));
+}
+
+} // namespace kickdeck
