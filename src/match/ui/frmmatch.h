@@ -12,6 +12,7 @@
 #include "match/matchengine.h"
 #include "match/matchhost.h"
 #include "match/penaltygame.h"
+#include "match/ui/frmpenalty.h"
 #include "match/ui/picturecache.h"
 #include "shell/folders.h"
 #include "widgets/screenwindow.h"
@@ -21,7 +22,6 @@ class QKeyEvent;
 
 namespace kickdeck {
 
-class FrmPenalty;
 class HoverCommand;
 class ImageBox;
 class Label;
