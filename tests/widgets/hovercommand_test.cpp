@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -128,6 +129,7 @@ class HoverCommandTest : public QObject {
     void disabledLook();
     void grabbedBackground();
     void hoverColours();
+    void captionAccessCharacters();
     void setterRules();
     void persistenceRoundTrip();
     void persistenceDefaultsAndCase();
@@ -477,6 +479,17 @@ void HoverCommandTest::grabbedBackground() {
     QCOMPARE(image.pixel(2, 2), qRgb(40, 30, 77));
     QCOMPARE(image.pixel(12, 7), qRgb(50, 35, 77));
 
+    // The same on screen, where the window paints the button among its own.
+    play(button, "u");
+    play(button, "mo");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    // What the platform actually shows, not a fresh rendering.
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+    QCOMPARE(onScreen.size(), window.size());
+    QCOMPARE(onScreen.pixel(40 + 20, 30 + 10), qRgb(60, 40, 77));
+
     // A BGPicture wins over the grabbed background.
     button.setBGPicture(HoverPicture::fromImage(solid(3, 3, QColor(9, 9, 9))));
     QCOMPARE(button.grab().toImage().pixel(20, 10), qRgb(9, 9, 9));
@@ -504,6 +517,35 @@ void HoverCommandTest::hoverColours() {
     QImage hover = button.grab().toImage();
     QCOMPARE(hover.pixel(1, 1), qRgb(0, 200, 0)); // bit 64: highlight fill
     QVERIFY(!has(hover, qRgb(255, 255, 255)));    // bit 8: caption not in ForeColor
+}
+
+void HoverCommandTest::captionAccessCharacters() {
+    const QFont font = designFont(QStringLiteral("Arial"), 12);
+    auto shot = [&](const QString& caption) {
+        HoverCommand button;
+        button.resize(kW, kH);
+        button.setStyleBits(16);
+        button.setBackColor(colourValue(255, 255, 255));
+        button.setForeColor(colourValue(0, 0, 0));
+        button.setFont(font);
+        button.setCaption(caption);
+        return button.grab().toImage();
+    };
+    // What "R&D" looks like as plain text at the caption's place (left
+    // alignment, so the stored width does not move it).
+    QImage plain(kW, kH, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    {
+        QPainter p(&plain);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const int top = roundHalfEven((kH - QFontMetrics(font).height()) / 2.0);
+        p.drawText(QRect(10, top, 500, 500), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   QStringLiteral("R&D"));
+    }
+    QCOMPARE(shot(QStringLiteral("R&&D")), plain);                    // "&&" draws one "&"
+    QVERIFY(shot(QStringLiteral("&K")) != shot(QStringLiteral("K"))); // K underlined
+    QVERIFY(shot(QStringLiteral("R&D")) != plain);
 }
 
 void HoverCommandTest::setterRules() {
