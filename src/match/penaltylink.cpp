@@ -17,13 +17,13 @@ ShootoutResult PenaltyFileLink::readShootoutResult() {
 }
 
 PenaltyResult HeadlessPenaltyLink::readPenaltyResult() {
-    return PlayPenaltyHeadless(request_, random_).Penalty;
+    outcome_ = PlayPenaltyHeadless(request_, random_);
+    return outcome_.Penalty;
 }
 
 ShootoutResult HeadlessPenaltyLink::readShootoutResult() {
-    const PenaltyOutcome outcome = PlayPenaltyHeadless(request_, random_);
-    shootoutScore_ = outcome.ShootoutScore;
-    return outcome.Shootout;
+    outcome_ = PlayPenaltyHeadless(request_, random_);
+    return outcome_.Shootout;
 }
 
 } // namespace kickdeck

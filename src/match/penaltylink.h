@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "match/penaltydriver.h"
 #include "match/penaltyfile.h"
 
 namespace kickdeck {
@@ -41,13 +42,13 @@ public:
     void writeRequest(const PenaltyRequest& request) override { request_ = request; }
     PenaltyResult readPenaltyResult() override;
     ShootoutResult readShootoutResult() override;
-    // The last shoot-out's own score, for the simulator's figures.
-    const std::array<int, 2>& lastShootoutScore() const { return shootoutScore_; }
+    // How the last kick or shoot-out went, for the simulator's figures.
+    const PenaltyOutcome& lastOutcome() const { return outcome_; }
 
 private:
     Random& random_;
     PenaltyRequest request_;
-    std::array<int, 2> shootoutScore_{0, 0};
+    PenaltyOutcome outcome_;
 };
 
 } // namespace kickdeck

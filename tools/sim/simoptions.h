@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "teams/teamfiles.h"
+
+namespace kickdeck::sim {
+
+struct SimOptions {
+    TeamRef team1{1, 1, 1};
+    TeamRef team2{1, 1, 2};
+    int form1 = 0;
+    int form2 = 0;
+    int matches = 1000;
+    std::optional<unsigned long long> seed;
+    bool extraTime = true;
+    bool goldenGoal = false;
+    bool shootout = true;
+    bool homeAdvantage = false;
+    std::string folder = "."; // the game folder
+};
+
+// Parses the command line. Returns an error text (empty when fine); sets
+// `help` for --help.
+std::string parseOptions(const std::vector<std::string>& args, SimOptions& options, bool& help);
+
+const char* usageText();
+
+} // namespace kickdeck::sim
