@@ -70,100 +70,100 @@ QImage pictureFor(const std::filesystem::path& folder, const QString& name) {
     return name.trimmed().isEmpty() ? QImage() : loadPicture(folder, name.trimmed());
 }
 
-void setTextColours(QWidget* w, const ControlSpec& spec) {
-    if (!spec.foreColor && !spec.backColor)
+void setTextColours(QWidget* w, const ControlSpec& row) {
+    if (!row.foreColor && !row.backColor)
         return;
     QPalette pal = w->palette();
-    if (spec.foreColor) {
-        const QColor c = resolveColour(*spec.foreColor, pal);
+    if (row.foreColor) {
+        const QColor c = resolveColour(*row.foreColor, pal);
         pal.setColor(QPalette::Text, c);
         pal.setColor(QPalette::WindowText, c);
         pal.setColor(QPalette::ButtonText, c);
     }
-    if (spec.backColor) {
-        const QColor c = resolveColour(*spec.backColor, pal);
+    if (row.backColor) {
+        const QColor c = resolveColour(*row.backColor, pal);
         pal.setColor(QPalette::Base, c);
         pal.setColor(QPalette::Window, c);
         pal.setColor(QPalette::Button, c);
-        w->setAutoFillBackground(!spec.transparent);
+        w->setAutoFillBackground(!row.transparent);
     }
     w->setPalette(pal);
 }
 
-std::unique_ptr<QWidget> makeControl(QWidget* parent, const ControlSpec& spec,
+std::unique_ptr<QWidget> makeControl(QWidget* parent, const ControlSpec& row,
                                      const std::filesystem::path& folder) {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Label: {
         auto label = std::make_unique<Label>(parent);
-        label->setCaption(spec.caption);
-        label->setBorder(spec.border);
-        label->setTransparent(spec.transparent);
-        if (spec.backColor)
-            label->setBackColor(*spec.backColor);
-        if (spec.foreColor)
-            label->setForeColor(*spec.foreColor);
-        label->setTextAlignment(horizontal(spec.align));
-        label->setFont(spec.font.font());
+        label->setCaption(row.caption);
+        label->setBorder(row.border);
+        label->setTransparent(row.transparent);
+        if (row.backColor)
+            label->setBackColor(*row.backColor);
+        if (row.foreColor)
+            label->setForeColor(*row.foreColor);
+        label->setTextAlignment(horizontal(row.align));
+        label->setFont(row.font.font());
         return label;
     }
     case ControlKind::Image:
     case ControlKind::PictureBox: {
         auto box = std::make_unique<ImageBox>(parent);
-        const bool image = spec.kind == ControlKind::Image;
-        box->setTransparent(image ? true : spec.transparent);
-        box->setStretch(spec.stretch);
-        box->setBorder(spec.border);
-        if (spec.backColor)
-            box->setBackColor(*spec.backColor);
-        box->setPicture(pictureFor(folder, spec.picture));
+        const bool image = row.kind == ControlKind::Image;
+        box->setTransparent(image ? true : row.transparent);
+        box->setStretch(row.stretch);
+        box->setBorder(row.border);
+        if (row.backColor)
+            box->setBackColor(*row.backColor);
+        box->setPicture(pictureFor(folder, row.picture));
         return box;
     }
     case ControlKind::Shape: {
         auto shape = std::make_unique<ShapeBox>(parent);
-        shape->setFillColor(spec.backColor.value_or(0x00FFFFFFu));
-        shape->setOutline(spec.border);
-        shape->setOutlineColor(spec.foreColor.value_or(0x00000000u));
+        shape->setFillColor(row.backColor.value_or(0x00FFFFFFu));
+        shape->setOutline(row.border);
+        shape->setOutlineColor(row.foreColor.value_or(0x00000000u));
         return shape;
     }
     case ControlKind::HoverCommand: {
         auto button = std::make_unique<HoverCommand>(parent);
-        button->setObjectName(objectNameFor(spec.name));
-        button->readProperties(hoverProperties(spec), folder);
+        button->setObjectName(objectNameFor(row.name));
+        button->readProperties(hoverProperties(row), folder);
         return button;
     }
     case ControlKind::PictureButton: {
         auto button = std::make_unique<PictureButton>(parent);
-        button->setText(spec.caption);
-        button->setFont(spec.font.font());
-        if (spec.backColor)
-            button->setBackColor(*spec.backColor);
-        if (spec.foreColor)
-            button->setForeColor(*spec.foreColor);
-        button->setMaskColor(spec.maskColor);
-        button->setPicture(pictureFor(folder, spec.picture));
+        button->setText(row.caption);
+        button->setFont(row.font.font());
+        if (row.backColor)
+            button->setBackColor(*row.backColor);
+        if (row.foreColor)
+            button->setForeColor(*row.foreColor);
+        button->setMaskColor(row.maskColor);
+        button->setPicture(pictureFor(folder, row.picture));
         return button;
     }
     case ControlKind::TextBox: {
         auto edit = std::make_unique<QLineEdit>(parent);
-        edit->setText(spec.caption);
-        edit->setFont(spec.font.font());
-        edit->setFrame(spec.border);
-        edit->setAlignment(horizontal(spec.align) | Qt::AlignVCenter);
-        setTextColours(edit.get(), spec);
+        edit->setText(row.caption);
+        edit->setFont(row.font.font());
+        edit->setFrame(row.border);
+        edit->setAlignment(horizontal(row.align) | Qt::AlignVCenter);
+        setTextColours(edit.get(), row);
         return edit;
     }
     case ControlKind::ComboBox: {
         auto combo = std::make_unique<QComboBox>(parent);
         combo->setEditable(false);
-        combo->setFont(spec.font.font());
-        setTextColours(combo.get(), spec);
+        combo->setFont(row.font.font());
+        setTextColours(combo.get(), row);
         return combo;
     }
     case ControlKind::CheckBox: {
         auto check = std::make_unique<QCheckBox>(parent);
-        check->setText(spec.caption);
-        check->setFont(spec.font.font());
-        setTextColours(check.get(), spec);
+        check->setText(row.caption);
+        check->setFont(row.font.font());
+        setTextColours(check.get(), row);
         return check;
     }
     }
@@ -172,52 +172,52 @@ std::unique_ptr<QWidget> makeControl(QWidget* parent, const ControlSpec& spec,
 
 } // namespace
 
-PropertyBag hoverProperties(const ControlSpec& spec) {
+PropertyBag hoverProperties(const ControlSpec& row) {
     PropertyBag bag;
-    if (!spec.caption.isNull())
-        bag.write(QStringLiteral("caption"), spec.caption);
-    if (!spec.picture.isEmpty())
-        bag.write(QStringLiteral("picture"), spec.picture);
-    if (!spec.bgPicture.isEmpty())
-        bag.write(QStringLiteral("bgpicture"), spec.bgPicture);
-    bag.write(QStringLiteral("font"), fontText(spec.font.font()));
-    bag.write(QStringLiteral("halign"), QString::number(hAlignOf(spec.align)));
+    if (!row.caption.isNull())
+        bag.write(QStringLiteral("caption"), row.caption);
+    if (!row.picture.isEmpty())
+        bag.write(QStringLiteral("picture"), row.picture);
+    if (!row.bgPicture.isEmpty())
+        bag.write(QStringLiteral("bgpicture"), row.bgPicture);
+    bag.write(QStringLiteral("font"), fontText(row.font.font()));
+    bag.write(QStringLiteral("halign"), QString::number(hAlignOf(row.align)));
     bag.write(QStringLiteral("enabled"),
-              spec.enabled ? QStringLiteral("True") : QStringLiteral("False"));
-    if (spec.foreColor)
-        bag.write(QStringLiteral("forecolor"), colourText(*spec.foreColor));
-    if (spec.backColor)
-        bag.write(QStringLiteral("backcolor"), colourText(*spec.backColor));
-    for (const auto& [key, value] : spec.properties.entries())
+              row.enabled ? QStringLiteral("True") : QStringLiteral("False"));
+    if (row.foreColor)
+        bag.write(QStringLiteral("forecolor"), colourText(*row.foreColor));
+    if (row.backColor)
+        bag.write(QStringLiteral("backcolor"), colourText(*row.backColor));
+    for (const auto& [key, value] : row.properties.entries())
         bag.write(key, value);
     return bag;
 }
 
-QWidget* buildControl(QWidget* parent, const ControlSpec& spec,
+QWidget* buildControl(QWidget* parent, const ControlSpec& row,
                       const std::filesystem::path& pictureFolder) {
-    std::unique_ptr<QWidget> control = makeControl(parent, spec, pictureFolder);
+    std::unique_ptr<QWidget> control = makeControl(parent, row, pictureFolder);
     if (!control)
         return nullptr;
-    control->setObjectName(objectNameFor(spec.name));
-    control->setGeometry(spec.place.pixels());
-    if (!spec.toolTip.isEmpty())
-        control->setToolTip(spec.toolTip);
+    control->setObjectName(objectNameFor(row.name));
+    control->setGeometry(row.place.pixels());
+    if (!row.toolTip.isEmpty())
+        control->setToolTip(row.toolTip);
     if (auto* hover = qobject_cast<HoverCommand*>(control.get()))
         hover->setEnabled(hover->enabled());
     else
-        control->setEnabled(spec.enabled);
-    control->setVisible(spec.visible);
+        control->setEnabled(row.enabled);
+    control->setVisible(row.visible);
     return control.release();
 }
 
-void buildControls(QWidget* parent, std::span<const ControlSpec> specs,
+void buildControls(QWidget* parent, std::span<const ControlSpec> rows,
                    const std::filesystem::path& pictureFolder) {
     // Built apart first, so a picture that fails to load leaves the screen
     // with none of the table's controls rather than half of them.
     std::vector<std::unique_ptr<QWidget>> built;
-    built.reserve(specs.size());
-    for (const ControlSpec& spec : specs)
-        built.emplace_back(buildControl(parent, spec, pictureFolder));
+    built.reserve(rows.size());
+    for (const ControlSpec& row : rows)
+        built.emplace_back(buildControl(parent, row, pictureFolder));
     for (auto& control : built)
         control.release();
 }

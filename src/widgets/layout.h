@@ -98,9 +98,9 @@ QString indexedName(const QString& base, int index);
 // row says. Pictures are loaded from `pictureFolder`; a missing or broken
 // picture throws FileError naming it (nothing is left half-built: the control
 // is deleted again).
-QWidget* buildControl(QWidget* parent, const ControlSpec& spec,
+QWidget* buildControl(QWidget* parent, const ControlSpec& row,
                       const std::filesystem::path& pictureFolder = {});
-void buildControls(QWidget* parent, std::span<const ControlSpec> specs,
+void buildControls(QWidget* parent, std::span<const ControlSpec> rows,
                    const std::filesystem::path& pictureFolder = {});
 
 // The control with that design name ("lblTeamName(1)" or "lblTeamName_1")
@@ -112,6 +112,6 @@ template <class T = QWidget> T* findControl(const QWidget* root, const QString& 
 
 // The property bag buildControl reads a HoverCommand from: lower-case keys
 // as the stored layouts write them, then the row's own `properties`.
-PropertyBag hoverProperties(const ControlSpec& spec);
+PropertyBag hoverProperties(const ControlSpec& row);
 
 } // namespace kickdeck

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "base/fileerror.h"
 #include "base/paths.h"
 #include "gallery.h"
 #include "widgets/fonts.h"
@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
         QImage image;
         try {
             image = page.render(context);
-        } catch (const kickdeck::FileError& e) {
+        } catch (const std::exception& e) {
+            // FileError names the file and what is wrong with it.
             std::fprintf(stderr, "Error: page %s: %s\n", qPrintable(page.name), e.what());
             ++failures;
             continue;
