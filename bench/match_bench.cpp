@@ -32,20 +32,24 @@ void* operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace kickdeck {
 namespace {
 
 class SilentMessages : public Messages {
-public:
+  public:
     void error(const std::string&) override {}
     bool question(const std::string&, const std::string&) override { return false; }
 };
 
 class NoHost : public MatchHost {
-public:
+  public:
     void EndGame() override {}
     void showTitle() override {}
     void matchClosedByUser() override {}

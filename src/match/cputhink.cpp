@@ -9,8 +9,8 @@ namespace {
 struct Judgement {
     int threshold = 5;
     int e = 0;
-    bool rich = false;   // rich in shots
-    bool enough = false; // enough shots
+    bool rich = false;     // rich in shots
+    bool enough = false;   // enough shots
     bool stronger = false; // the opponent is at least as strong
     bool weaker = false;
     bool safe = false;

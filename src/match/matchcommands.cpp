@@ -38,25 +38,42 @@ void MatchEngine::keyPress(char32_t typed) {
         return;
     const int p = state_.Possession;
     switch (keyClick(typed, state_, view_)) {
-    case MatchClick::AllOut: cmdAllOutClick(p); break;
-    case MatchClick::Possession: cmdPossessionClick(p); break;
-    case MatchClick::Offside: cmdOffsideClick(p); break;
-    case MatchClick::Sub: cmdSubClick(p); break;
-    case MatchClick::Time: cmdTimeClick(p); break;
-    case MatchClick::Attack: cmdAttackClick(p); break;
-    case MatchClick::Defend: cmdDefendClick(p); break;
+    case MatchClick::AllOut:
+        cmdAllOutClick(p);
+        break;
+    case MatchClick::Possession:
+        cmdPossessionClick(p);
+        break;
+    case MatchClick::Offside:
+        cmdOffsideClick(p);
+        break;
+    case MatchClick::Sub:
+        cmdSubClick(p);
+        break;
+    case MatchClick::Time:
+        cmdTimeClick(p);
+        break;
+    case MatchClick::Attack:
+        cmdAttackClick(p);
+        break;
+    case MatchClick::Defend:
+        cmdDefendClick(p);
+        break;
     case MatchClick::RandomCard: {
         const int place = randomFaceDownPlace(true);
         if (place > 0)
             picClick(place);
         break;
     }
-    case MatchClick::None: break;
+    case MatchClick::None:
+        break;
     }
 }
 
 namespace {
-bool validSide(int side) { return side == 1 || side == 2; }
+bool validSide(int side) {
+    return side == 1 || side == 2;
+}
 } // namespace
 
 void MatchEngine::cmdAttackClick(int side) {
@@ -228,9 +245,9 @@ void MatchEngine::UpdateCommands(bool endOfPeriod) {
         for (int s = 1; s <= 2; ++s) {
             for (int k = 1; k <= 4; ++k)
                 view_.cmdSub[s][k].enabled = false;
-            for (ButtonView* button : {&view_.cmdTime[s], &view_.cmdAllOut[s], &view_.cmdAttack[s],
-                                       &view_.cmdDefend[s], &view_.cmdPossession[s],
-                                       &view_.cmdOffside[s]})
+            for (ButtonView* button :
+                 {&view_.cmdTime[s], &view_.cmdAllOut[s], &view_.cmdAttack[s], &view_.cmdDefend[s],
+                  &view_.cmdPossession[s], &view_.cmdOffside[s]})
                 button->enabled = false;
             view_.lblTactics[s].visible = false;
             for (int level = 1; level <= 8; ++level)

@@ -8,8 +8,12 @@ namespace kickdeck {
 
 namespace {
 
-PictureRef picturesFile(const char* name) { return {PictureFolder::Pictures, name}; }
-PictureRef cardsFile(const char* name) { return {PictureFolder::Cards, name}; }
+PictureRef picturesFile(const char* name) {
+    return {PictureFolder::Pictures, name};
+}
+PictureRef cardsFile(const char* name) {
+    return {PictureFolder::Cards, name};
+}
 
 void initCountLabel(LabelView& label, ColourValue back, ColourValue fore) {
     label.back = back;
@@ -172,8 +176,8 @@ void MatchEngine::SetUpMatch(const MatchSetUp& setUp, const TeamRecord& team1,
         view_.cmdTime[s].picture = cardsFile("Time.bmp");
         view_.cmdPossession[s].picture = cardsFile("Possession.bmp");
         view_.cmdOffside[s].picture = cardsFile("Offside.bmp");
-        for (ButtonView* button : {&view_.cmdAllOut[s], &view_.cmdTime[s],
-                                   &view_.cmdPossession[s], &view_.cmdOffside[s]})
+        for (ButtonView* button : {&view_.cmdAllOut[s], &view_.cmdTime[s], &view_.cmdPossession[s],
+                                   &view_.cmdOffside[s]})
             button->back = back;
         view_.picUser[s] = picturesFile(side.IsHuman ? "Human.gif" : "CPU.gif");
     }
@@ -281,12 +285,23 @@ void MatchEngine::CountCards() {
         if (state_.CardPlayed[place])
             continue;
         switch (cardClassOf(state_.CardKind[place])) {
-        case CardClass::Goals: ++counts.goals; break;
-        case CardClass::Chances: ++counts.chances; break;
-        case CardClass::Passes: ++counts.passes; break;
-        case CardClass::Tackles: ++counts.tackles; break;
-        case CardClass::Other: ++counts.other; break;
-        case CardClass::None: break;
+        case CardClass::Goals:
+            ++counts.goals;
+            break;
+        case CardClass::Chances:
+            ++counts.chances;
+            break;
+        case CardClass::Passes:
+            ++counts.passes;
+            break;
+        case CardClass::Tackles:
+            ++counts.tackles;
+            break;
+        case CardClass::Other:
+            ++counts.other;
+            break;
+        case CardClass::None:
+            break;
         }
     }
     state_.counts = counts;

@@ -9,8 +9,8 @@
 #include "base/messages.h"
 #include "base/random.h"
 #include "match/matchhost.h"
-#include "match/matchstats.h"
 #include "match/matchstate.h"
+#include "match/matchstats.h"
 #include "match/matchview.h"
 #include "match/penaltylink.h"
 
@@ -54,7 +54,7 @@ MatchClick keyClick(char32_t typed, const MatchState& state, const MatchView& vi
 // tactics and commands. frmMatch forwards every event here and renders
 // view() afterwards; nothing here depends on a window.
 class MatchEngine {
-public:
+  public:
     // `penalty` may be null: the penalty hand-off then goes through
     // Files\Penalty.kdk below the program folder.
     MatchEngine(Random& random, Messages& messages, MatchHost& host,
@@ -132,7 +132,7 @@ public:
     const MatchStats& stats() const { return stats_; }
     void resetStats() { stats_ = MatchStats{}; }
 
-private:
+  private:
     void resetView();
     void setDefensive(int side);
     void setAttacking(int side);

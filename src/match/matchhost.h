@@ -5,7 +5,7 @@ namespace kickdeck {
 // What the match asks of the program around it when it ends. The navigator
 // implements it; tests and the simulator record the calls.
 class MatchHost {
-public:
+  public:
     virtual ~MatchHost() = default;
     // A championship match is over and its result file written: hand back to
     // the championship.

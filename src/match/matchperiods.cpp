@@ -27,8 +27,7 @@ void MatchEngine::cmdKickOffClick() {
     ShowCardBacks();
     DealCards();
     view_.countsVisible = true;
-    state_.Possession =
-        state_.Period == 2 ? OtherSide(state_.KickOffSide) : state_.KickOffSide;
+    state_.Possession = state_.Period == 2 ? OtherSide(state_.KickOffSide) : state_.KickOffSide;
     PaintBigScreen();
     setCommentary(1, "");
     setCommentary(2, state_.side(state_.Possession).name, " start the match");
@@ -80,7 +79,7 @@ void MatchEngine::EndPeriod() {
         else if (!level)
             view_.cmdKickOffCaption = kEndGame;
         else if (state_.Period == 2)
-            view_.cmdKickOffCaption = state_.GoldenGoal ? "Start Golden Goal"
+            view_.cmdKickOffCaption = state_.GoldenGoal  ? "Start Golden Goal"
                                       : state_.ExtraTime ? "Start Extra Time"
                                                          : kEndGame;
         else

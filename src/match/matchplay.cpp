@@ -55,14 +55,15 @@ constexpr const char* kTackle[5] = {"", "Challenged for the ball", "Sliding tack
 constexpr const char* kRedCard[4] = {"", "Dangerous 2 footed tackle!",
                                      "That's an elbowing off the ball!!",
                                      "A second yellow card..."};
-constexpr const char* kPenalty[5] = {"", "That's a push in the penalty box!",
-                                     "Bad tackle in the penalty box!",
-                                     "Blatant handball in the penalty box!",
-                                     "Striker is brought down in the box!"};
+constexpr const char* kPenalty[5] = {
+    "", "That's a push in the penalty box!", "Bad tackle in the penalty box!",
+    "Blatant handball in the penalty box!", "Striker is brought down in the box!"};
 
 constexpr const char* kGoldenGoal = "Golden goal! They win the match!";
 
-bool isGoalOutcome(int outcome) { return outcome == 1 || outcome == 2 || outcome == 4; }
+bool isGoalOutcome(int outcome) {
+    return outcome == 1 || outcome == 2 || outcome == 4;
+}
 
 } // namespace
 
@@ -387,8 +388,8 @@ bool MatchEngine::ResolveOutcome(int outcome, int ballSide, int place) {
     }
 
     if (me.KeepPossessionPending) {
-        const bool kept = outcome == 6 || outcome == 8 || outcome == 11 || outcome == 12 ||
-                          outcome == 13;
+        const bool kept =
+            outcome == 6 || outcome == 8 || outcome == 11 || outcome == 12 || outcome == 13;
         setCommentary(3, me.name, kept ? " have possession again." : " re-take possession.");
         me.KeepPossessionPending = false;
         UpdateBoost(true);

@@ -12,7 +12,7 @@ class MatchEngine;
 // before Endpenalty or EndShootout is called. Used by the tests, the
 // simulator and the benchmark.
 class MatchRunner {
-public:
+  public:
     using PenaltyPlayer = std::function<void(MatchEngine&)>;
 
     // Plays no penalty itself: right for a headless penalty link, which plays
@@ -29,7 +29,7 @@ public:
     // Returns the number of presses.
     int playToDecision(MatchEngine& engine) const;
 
-private:
+  private:
     PenaltyPlayer playPenalty_;
 };
 

@@ -35,16 +35,15 @@ const char* FormWord(int form) {
 
 bool isSecondLeg(const std::string& competitionName) {
     static constexpr char kNeedle[] = "leg 2";
-    auto it = std::search(competitionName.begin(), competitionName.end(), kNeedle,
-                          kNeedle + sizeof(kNeedle) - 1, [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) == b;
-                          });
+    auto it = std::search(
+        competitionName.begin(), competitionName.end(), kNeedle, kNeedle + sizeof(kNeedle) - 1,
+        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     return it != competitionName.end();
 }
 
 ColourValue boostColour(int side, int level) {
     static constexpr ColourValue kFill[9] = {
-        matchcolour::White,       colourValue(255, 255, 255), colourValue(192, 255, 255),
+        matchcolour::White,         colourValue(255, 255, 255), colourValue(192, 255, 255),
         colourValue(128, 255, 255), colourValue(192, 255, 192), colourValue(255, 255, 128),
         colourValue(255, 192, 128), colourValue(255, 128, 0),   colourValue(255, 0, 0)};
     if (level < 1 || level > 8)

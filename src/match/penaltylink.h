@@ -14,7 +14,7 @@ class Random;
 // can play the kick in memory. Reading a missing or malformed result throws
 // FileError.
 class PenaltyLink {
-public:
+  public:
     virtual ~PenaltyLink() = default;
     virtual void writeRequest(const PenaltyRequest& request) = 0;
     virtual PenaltyResult readPenaltyResult() = 0;
@@ -23,21 +23,21 @@ public:
 
 // Files\Penalty.kdk below the program folder.
 class PenaltyFileLink : public PenaltyLink {
-public:
+  public:
     explicit PenaltyFileLink(std::filesystem::path programFolder)
         : programFolder_(std::move(programFolder)) {}
     void writeRequest(const PenaltyRequest& request) override;
     PenaltyResult readPenaltyResult() override;
     ShootoutResult readShootoutResult() override;
 
-private:
+  private:
     std::filesystem::path programFolder_;
 };
 
 // Plays the requested kick or shoot-out with both sides computer when the
 // match asks for the result, without touching a file.
 class HeadlessPenaltyLink : public PenaltyLink {
-public:
+  public:
     explicit HeadlessPenaltyLink(Random& random) : random_(random) {}
     void writeRequest(const PenaltyRequest& request) override { request_ = request; }
     PenaltyResult readPenaltyResult() override;
@@ -45,7 +45,7 @@ public:
     // How the last kick or shoot-out went, for the simulator's figures.
     const PenaltyOutcome& lastOutcome() const { return outcome_; }
 
-private:
+  private:
     Random& random_;
     PenaltyRequest request_;
     PenaltyOutcome outcome_;

@@ -7,7 +7,7 @@ namespace {
 
 // Both sides human, side 1 to move in period 2.
 class CommandsTest : public MatchFixture {
-protected:
+  protected:
     void SetUp() override {
         writeTeams();
         load();
@@ -89,7 +89,7 @@ TEST_F(CommandsTest, SubstitutionsWhenTheUsualCardsAreGone) {
     arrangePeriod(2, 1, Injury);
     s.side(1).Attacking = false;
     random.pushBetween(1, 22, 3);
-    random.pushBetween(1, 5000, 300); // offside: drawn again
+    random.pushBetween(1, 5000, 300);  // offside: drawn again
     random.pushBetween(1, 5000, 2000); // a risky pass
     engine.Substitute();
     EXPECT_EQ(s.CardKind[3], BPass);

@@ -7,7 +7,7 @@ namespace {
 
 // Side 1 is the computer and has the ball; the deck is arranged per test.
 class CpuThinkTest : public MatchFixture {
-protected:
+  protected:
     void SetUp() override {
         writeTeams();
         load();
@@ -36,7 +36,7 @@ TEST_F(CpuThinkTest, TurnStartsWithAPauseAndTheHourglass) {
     EXPECT_FALSE(engine.state().InputEnabled);
     EXPECT_EQ(engine.view().pointer, MousePointer::Hourglass);
     EXPECT_FALSE(engine.view().cmdAttack[1].enabled); // the computer's own buttons stay off
-    engine.picClick(3); // a human click during the computer's turn
+    engine.picClick(3);                               // a human click during the computer's turn
     EXPECT_FALSE(engine.state().CardPlayed[3]);
 }
 
@@ -85,8 +85,8 @@ TEST_F(CpuThinkTest, FirstHalfSubstitutionAgainstAWeakerSideIsACoinToss) {
         random.pushBetween(1, 10, 1);
         random.pushBetween(1, 2, coin);
         if (coin == 1) {
-            random.pushBetween(1, 22, 22); // end-of-half: not a pass or tackle
-            random.pushBetween(1, 22, 1);  // the tackle
+            random.pushBetween(1, 22, 22);     // end-of-half: not a pass or tackle
+            random.pushBetween(1, 22, 1);      // the tackle
             random.pushBetween(1, 5000, 3000); // a pass: drawn again
             random.pushBetween(1, 5000, 4700); // a chance
         }
@@ -190,14 +190,13 @@ TEST_P(AwayTacticTest, AwayGoalsStandingReplacesLevel) {
     EXPECT_EQ(s.side(c.cpuSide).Attacking, c.attacking);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AwayTacticTest,
-    ::testing::Values(
-        // Stronger and level would attack; ahead on away goals it defends.
-        AwayTacticCase{"AheadAsSideOne", 1, 80, 70, false},
-        // Weaker and level would defend; behind on away goals it attacks.
-        AwayTacticCase{"BehindAsSideTwo", 2, 60, 70, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, AwayTacticTest,
+                         ::testing::Values(
+                             // Stronger and level would attack; ahead on away goals it defends.
+                             AwayTacticCase{"AheadAsSideOne", 1, 80, 70, false},
+                             // Weaker and level would defend; behind on away goals it attacks.
+                             AwayTacticCase{"BehindAsSideTwo", 2, 60, 70, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CpuThinkTest, AwayGoalsStandingCountsForSideTwoTooWhenAhead) {
     // Side 1 lost the first leg 0-1 away and leads 2-1 today: 2-2 on

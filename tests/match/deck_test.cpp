@@ -8,13 +8,11 @@ namespace {
 using DeckTest = MatchFixture;
 
 TEST_F(DeckTest, DrawCardKindRangeEdges) {
-    const std::pair<int, int> cases[] = {{5000, Goal},    {4871, Goal},   {4870, Chance},
-                                         {4581, Chance},  {4580, BChance}, {4001, BChance},
-                                         {4000, Pass},    {2751, Pass},   {2750, BPass},
-                                         {1951, BPass},   {1950, Tackle}, {521, Tackle},
-                                         {520, Offside},  {211, Offside}, {210, Injury},
-                                         {121, Injury},   {120, RedCard}, {56, RedCard},
-                                         {55, Penalty},   {1, Penalty}};
+    const std::pair<int, int> cases[] = {
+        {5000, Goal},    {4871, Goal},   {4870, Chance}, {4581, Chance}, {4580, BChance},
+        {4001, BChance}, {4000, Pass},   {2751, Pass},   {2750, BPass},  {1951, BPass},
+        {1950, Tackle},  {521, Tackle},  {520, Offside}, {211, Offside}, {210, Injury},
+        {121, Injury},   {120, RedCard}, {56, RedCard},  {55, Penalty},  {1, Penalty}};
     for (auto [a, kind] : cases) {
         random.pushBetween(1, 5000, a);
         EXPECT_EQ(engine.DrawCardKind(), kind) << "a = " << a;
@@ -24,9 +22,8 @@ TEST_F(DeckTest, DrawCardKindRangeEdges) {
 TEST_F(DeckTest, DealPutsOneEndOfHalfCardAndCountsTheRest) {
     random.pushBetween(1, 22, 9); // the end-of-half place
     // Places 1..22 except 9 in order: 3 goals, 4 chances, 5 passes, 6 tackles, 3 others.
-    const int draws[] = {4900, 4900, 4900, 4600, 4600, 4100, 4100, 3000, 3000,
-                         2000, 2000, 2000, 1000, 1000, 1000, 1000, 1000, 1000,
-                         300,  150,  10};
+    const int draws[] = {4900, 4900, 4900, 4600, 4600, 4100, 4100, 3000, 3000, 2000, 2000,
+                         2000, 1000, 1000, 1000, 1000, 1000, 1000, 300,  150,  10};
     for (int a : draws)
         random.pushBetween(1, 5000, a);
     engine.DealCards();

@@ -13,7 +13,7 @@
 namespace kickdeck::test {
 
 class RecordingMessages : public Messages {
-public:
+  public:
     void error(const std::string& text) override { errors.push_back(text); }
     bool question(const std::string& title, const std::string& text) override {
         questions.push_back(title + "|" + text);
@@ -25,7 +25,7 @@ public:
 };
 
 class RecordingHost : public MatchHost {
-public:
+  public:
     void EndGame() override { calls.push_back("EndGame"); }
     void showTitle() override { calls.push_back("showTitle"); }
     void matchClosedByUser() override { calls.push_back("closedByUser"); }
@@ -57,7 +57,7 @@ struct SetUpLines {
 // A game folder with two teams in International1 and a match engine on it.
 // The draws are scripted; every test queues exactly the draws it expects.
 class MatchFixture : public ::testing::Test {
-protected:
+  protected:
     MatchFixture() : engine(random, messages, host, folder.path(), "Friendly") {}
 
     void writeTeams(int skill1 = 70, int skill2 = 70) {

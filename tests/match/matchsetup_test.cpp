@@ -8,11 +8,11 @@ namespace {
 
 TEST(FormWordTest, EveryBandAndBeyondTheRange) {
     const std::pair<int, const char*> cases[] = {
-        {11, "Unbeatable"}, {10, "Godlike"},    {9, "Unbeatable"}, {8, "Unbeatable"},
-        {7, "Excellent"},   {6, "Excellent"},   {5, "Very Good"},  {4, "Very Good"},
-        {3, "Good"},        {2, "Good"},        {1, "Average"},    {0, "Average"},
+        {11, "Unbeatable"}, {10, "Godlike"},    {9, "Unbeatable"},  {8, "Unbeatable"},
+        {7, "Excellent"},   {6, "Excellent"},   {5, "Very Good"},   {4, "Very Good"},
+        {3, "Good"},        {2, "Good"},        {1, "Average"},     {0, "Average"},
         {-1, "Average"},    {-2, "Lacklustre"}, {-3, "Lacklustre"}, {-4, "Bad"},
-        {-5, "Bad"},        {-6, "Very Bad"},   {-7, "Very Bad"},  {-8, "Disastrous"},
+        {-5, "Bad"},        {-6, "Very Bad"},   {-7, "Very Bad"},   {-8, "Disastrous"},
         {-9, "Disastrous"}, {-10, "Abysmal"},   {-11, "Disastrous"}};
     for (auto [form, word] : cases)
         EXPECT_STREQ(FormWord(form), word) << "form " << form;

@@ -7,7 +7,7 @@ namespace kickdeck::test {
 namespace {
 
 class PeriodsTest : public MatchFixture {
-protected:
+  protected:
     void SetUp() override { writeTeams(); }
 
     void loadWith(const std::string& competition, const std::string& scores = "0,0,#FALSE#") {

@@ -8,7 +8,7 @@ namespace kickdeck::test {
 namespace {
 
 class PlayCardTest : public MatchFixture {
-protected:
+  protected:
     void SetUp() override {
         writeTeams();
         load();
@@ -305,7 +305,7 @@ TEST_F(PlayCardTest, GoldenGoalFromAnyGoalEndsTheMatchAtOnce) {
 }
 
 class PenaltyCardTest : public PlayCardTest {
-protected:
+  protected:
     void turnPenalty() {
         engine.state().CardKind[9] = Penalty;
         random.pushBetween(1, 100, 50);

@@ -12,7 +12,7 @@ namespace {
 // A generator of the test's own, so the pinned match below changes only
 // when the rules do.
 class SplitMixRandom : public Random {
-public:
+  public:
     explicit SplitMixRandom(std::uint64_t seed) : x_(seed) {}
     double next() override {
         std::uint64_t z = (x_ += 0x9E3779B97F4A7C15ull);
@@ -22,12 +22,12 @@ public:
         return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
     }
 
-private:
+  private:
     std::uint64_t x_;
 };
 
 class WholeMatchTest : public ::testing::Test {
-protected:
+  protected:
     WholeMatchTest() {
         writeTeamRecord(folder.path(), "International", 1, 1, makeTeam("Northland", 72));
         writeTeamRecord(folder.path(), "International", 1, 2, makeTeam("South Isles", 68));
@@ -91,10 +91,9 @@ TEST_F(WholeMatchTest, SeededMatchPlaysTheSameWay) {
     engine.cmdKickOffClick(); // End Game
     const std::string result = folder.read("Files/TournamentMatchResult.kdk");
     // Red cards, a penalty, extra time and a shoot-out all come up in this one.
-    EXPECT_EQ(trace,
-              "|T10R14T10S6s9I13c5S6c5c5C3R14K15!c5R14C2T10T10c5C3S6E"
-              "|T10R14s8c5S6S6T11T11T12E"
-              "|c5G1T10c5c4c4c4E|!");
+    EXPECT_EQ(trace, "|T10R14T10S6s9I13c5S6c5c5C3R14K15!c5R14C2T10T10c5C3S6E"
+                     "|T10R14s8c5S6S6T11T11T12E"
+                     "|c5G1T10c5c4c4c4E|!");
     EXPECT_EQ(result, "4,3\r\n"); // 3-3 after extra time, the shoot-out adds one
     EXPECT_EQ(host.calls, std::vector<std::string>{"EndGame"});
     EXPECT_TRUE(messages.errors.empty());

@@ -17,13 +17,13 @@ using namespace kickdeck;
 namespace {
 
 class QuietMessages : public Messages {
-public:
+  public:
     void error(const std::string& text) override { std::cerr << "Error: " << text << "\n"; }
     bool question(const std::string&, const std::string&) override { return false; }
 };
 
 class NoHost : public MatchHost {
-public:
+  public:
     void EndGame() override {}
     void showTitle() override {}
     void matchClosedByUser() override {}
@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     setUp.Shootout = options.shootout;
     setUp.HomeAdvantage = options.homeAdvantage;
 
-    std::unique_ptr<SystemRandom> random =
-        options.seed ? std::make_unique<SystemRandom>(*options.seed) : std::make_unique<SystemRandom>();
+    std::unique_ptr<SystemRandom> random = options.seed
+                                               ? std::make_unique<SystemRandom>(*options.seed)
+                                               : std::make_unique<SystemRandom>();
     QuietMessages messages;
     NoHost host;
     HeadlessPenaltyLink penalties(*random);

@@ -26,8 +26,8 @@ bool parseRef(const std::string& text, TeamRef& ref) {
             return false;
         start = end + 1;
     }
-    ref = TeamRef{static_cast<int>(parts[0]), static_cast<int>(parts[1]),
-                  static_cast<int>(parts[2])};
+    ref =
+        TeamRef{static_cast<int>(parts[0]), static_cast<int>(parts[1]), static_cast<int>(parts[2])};
     return true;
 }
 

@@ -26,9 +26,8 @@ const char* const kOutcomeNames[17] = {"",
                                        "redCard",
                                        "penaltyKick",
                                        "offside"};
-const char* const kCommandNames[kMatchCommandCount] = {"Substitution", "PlayForTime",
-                                                       "AllOutAttack", "BreakOffsideTrap",
-                                                       "KeepPossession"};
+const char* const kCommandNames[kMatchCommandCount] = {
+    "Substitution", "PlayForTime", "AllOutAttack", "BreakOffsideTrap", "KeepPossession"};
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -135,7 +134,8 @@ void writeJson(std::ostream& out, const SimOptions& options, const SimReport& r)
     for (int s = 1; s <= 2; ++s) {
         out << "    \"side" << s << "\": {";
         for (int c = 0; c < kMatchCommandCount; ++c)
-            out << (c > 0 ? ", " : "") << quoted(kCommandNames[c]) << ": " << r.stats.commands[s][c];
+            out << (c > 0 ? ", " : "") << quoted(kCommandNames[c]) << ": "
+                << r.stats.commands[s][c];
         out << "}" << (s == 1 ? "," : "") << "\n";
     }
     out << "  },\n";
