@@ -6,3 +6,9 @@ if(TARGET kickdeck_match_ui)
   target_compile_definitions(kickdeck-match-screen-timing PRIVATE
     KICKDECK_DEFAULT_GAME_DIR="${KICKDECK_GAME_DIR}")
 endif()
+
+# Opens the match straight from a hand-written Files\Temp.kdk.
+if(TARGET kickdeck_match_ui)
+  add_executable(kickdeck-match-screen-play ${CMAKE_CURRENT_LIST_DIR}/match_screen_play.cpp)
+  target_link_libraries(kickdeck-match-screen-play PRIVATE kickdeck_match_ui)
+endif()
