@@ -1,0 +1,201 @@
+#include "artwork.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "base/fileerror.h"
+#include "base/itemfile.h"
+#include "base/paths.h"
+#include "cardfaces.h"
+#include "commandicons.h"
+#include "contactsheet.h"
+#include "giffile.h"
+#include "penaltygoal.h"
+#include "pictureset.h"
+#include "trophies.h"
+
+namespace kickdeck::artwork {
+namespace fs = std::filesystem;
+
+const std::vector<CardsetInfo>& cardsets() {
+    static const std::vector<CardsetInfo> sets = {
+        {"Classic", "Classic", "Kickdeck",
+         "Bright daylight cards with the kind of each card on a band of its colour."},
+        {"Floodlight", "Floodlight", "Nightshift Studio",
+         "Night match cards under the lights, lettered in neon on a dark face."},
+    };
+    return sets;
+}
+
+const std::vector<const char*>& cardsetPictureNames() {
+    static const std::vector<const char*> names = {
+        "Goal1on1Card.gif",       "GoalHeaderCard.gif",      "GoalOpenCard.gif",
+        "GoalScrambleCard.gif",   "ChanceAcuteCard.gif",     "ChanceHeaderCard.gif",
+        "ChanceLongshotCard.gif", "ChanceNormalCard.gif",    "BChanceFreeKickCard.gif",
+        "BChanceHeaderCard.gif",  "BChanceLongShotCard.gif", "BChanceNormalCard.gif",
+        "PassCard.gif",           "BPassCard.gif",           "PenaltyCard.gif",
+        "InjuryCard.gif",         "OffsideCard.gif",         "RedCard.gif",
+        "TackleCard.gif",         "TackleRideCard.gif",      "1Skill.gif",
+        "2Skill.gif",             "TackleFoulCard.gif",      "EndOfHalfCard.gif",
+        "3Skill.gif",             "0Skill.gif",              "AllOutAttack.bmp",
+        "Possession.bmp",         "Offside.bmp",             "Sub.bmp",
+        "Time.bmp"};
+    return names;
+}
+
+const std::vector<const char*>& pictureSetNames() {
+    static const std::vector<const char*> names = {
+        "Back1.jpg",     "Back2.jpg",      "title.gif",       "OptionBack.bmp",
+        "PinkBack.bmp",  "CPU.gif",        "Human.gif",       "CardBack.bmp",
+        "football.gif",  "ValoIcon1.jpg",  "ValoIcon2.jpg",   "PenaltyBack.jpg",
+        "PenBall.gif",   "PenGlove.gif",   "PenSave.gif"};
+    return names;
+}
+
+namespace {
+
+const char* kBackdrop = "Stadium";
+
+std::string nameOf(const fs::path& p) { return p.generic_string(); }
+
+void ensureFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        throw FileError(nameOf(folder), 0, "a folder that can be created (" + ec.message() + ")");
+}
+
+// Writes in the format the name's extension says. GIFs that stand on other
+// pictures keep a transparent colour; the rest are opaque.
+void savePicture(const QImage& image, const fs::path& path, bool transparent) {
+    ensureFolder(path.parent_path());
+    const QString file = QString::fromStdString(path.string());
+    const std::string ext = path.extension().string();
+    if (ext == ".gif") {
+        writeGif(image, file, transparent);
+        return;
+    }
+    const QString temp = file + ".part";
+    bool ok = false;
+    if (ext == ".jpg")
+        ok = image.convertToFormat(QImage::Format_RGB32).save(temp, "JPG", 92);
+    else if (ext == ".bmp")
+        ok = image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP");
+    if (ok) {
+        QFile::remove(file);
+        ok = QFile::rename(temp, file);
+    }
+    if (!ok) {
+        QFile::remove(temp);
+        throw FileError(nameOf(path), 0, "a picture file that can be written");
+    }
+}
+
+QImage cardsetPicture(const std::string& name, CardStyle style) {
+    for (const CardFace& face : cardFaces())
+        if (name == face.file)
+            return drawCard(face, style);
+    if (name.size() == 10 && name.substr(1) == "Skill.gif")
+        return drawSkillCard(name[0] - '0', style);
+    static const std::pair<const char*, Command> commands[] = {
+        {"AllOutAttack.bmp", Command::AllOutAttack}, {"Possession.bmp", Command::Possession},
+        {"Offside.bmp", Command::Offside},           {"Sub.bmp", Command::Sub},
+        {"Time.bmp", Command::Time}};
+    for (const auto& [file, command] : commands)
+        if (name == file)
+            return drawCommandIcon(command, style);
+    return QImage();
+}
+
+struct BackdropPicture {
+    const char* name;
+    std::function<QImage()> draw;
+    bool transparent;
+};
+
+std::vector<BackdropPicture> backdropPictures() {
+    return {
+        {"Back1.jpg", drawBack1, false},
+        {"Back2.jpg", drawBack2, false},
+        {"title.gif", drawTitle, true},
+        {"OptionBack.bmp", drawOptionBack, false},
+        {"PinkBack.bmp", drawPinkBack, false},
+        {"CPU.gif", drawCpuIcon, true},
+        {"Human.gif", drawHumanIcon, true},
+        {"CardBack.bmp", drawCardBack, false},
+        {"football.gif", drawFixtureMarker, true},
+        {"ValoIcon1.jpg", [] { return drawChampionshipIcon(1); }, false},
+        {"ValoIcon2.jpg", [] { return drawChampionshipIcon(2); }, false},
+        {"PenaltyBack.jpg", drawPenaltyBack, false},
+        {"PenBall.gif", drawPenBall, true},
+        {"PenGlove.gif", drawPenGlove, true},
+        {"PenSave.gif", drawPenSave, true},
+    };
+}
+
+void writeReadme(const fs::path& source, const fs::path& target) {
+    const std::string text = readWholeFile(source);
+    // The guide is shown by the game's own viewer: it must stand alone.
+    std::string lower = text;
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("<html") == std::string::npos)
+        throw FileError(nameOf(source), 0, "an HTML document");
+    for (const char* banned : {"<script", "http:", "https:", "<iframe", "<object", "<embed"})
+        if (lower.find(banned) != std::string::npos)
+            throw FileError(nameOf(source), 0,
+                            std::string("a plain page without ") + banned + " in it");
+    writeFileAtomically(target, text);
+}
+
+} // namespace
+
+std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
+    std::vector<WrittenFile> written;
+    const fs::path pictures = fs::path("pictures") / kBackdrop;
+    for (const BackdropPicture& pic : backdropPictures()) {
+        const fs::path rel = pictures / pic.name;
+        savePicture(pic.draw(), paths.game / rel, pic.transparent);
+        written.push_back({QStringLiteral("Picture set: pictures/%1/").arg(kBackdrop), rel});
+    }
+    for (const CardsetInfo& set : cardsets()) {
+        const CardStyle style =
+            std::string(set.folder) == "Classic" ? CardStyle::Classic : CardStyle::Floodlight;
+        const fs::path folder = fs::path("cards") / set.folder;
+        for (const char* name : cardsetPictureNames()) {
+            const fs::path rel = folder / name;
+            // Card pictures are whole rectangles: nothing shows through them.
+            savePicture(cardsetPicture(name, style), paths.game / rel, false);
+            written.push_back({QStringLiteral("Cardset: cards/%1/").arg(set.folder), rel});
+        }
+        ensureFolder(paths.game / folder);
+        ItemWriter details;
+        details.addString(set.name).addString(set.author).addString(set.description).endLine();
+        details.save(paths.game / folder / "Details.txt");
+    }
+    for (const auto& [name, full] : {std::pair{"ValoCup.gif", false}, std::pair{"ValoCupFull.gif", true}}) {
+        const fs::path rel = fs::path("Cups") / name;
+        savePicture(drawTrophy(full), paths.game / rel, true);
+        written.push_back({"Trophies: Cups/", rel});
+    }
+    if (!paths.readmeSource.empty())
+        writeReadme(paths.readmeSource, paths.game / "Readme.htm");
+
+    if (!paths.overlay.empty()) {
+        ensureFolder(paths.overlay.parent_path());
+        const QImage back(QString::fromStdString((paths.game / pictures / "PenaltyBack.jpg").string()));
+        if (!drawTargetOverlay(back).save(QString::fromStdString(paths.overlay.string()), "PNG"))
+            throw FileError(nameOf(paths.overlay), 0, "a PNG file that can be written");
+    }
+    if (!paths.sheet.empty()) {
+        ensureFolder(paths.sheet.parent_path());
+        const QImage sheet = makeContactSheet(paths.game, written);
+        if (!sheet.save(QString::fromStdString(paths.sheet.string()), "PNG"))
+            throw FileError(nameOf(paths.sheet), 0, "a PNG file that can be written");
+    }
+    return written;
+}
+
+} // namespace kickdeck::artwork

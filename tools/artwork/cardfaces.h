@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "cardscenes.h"
+
+namespace kickdeck::artwork {
+
+// The class a card is counted in on the match screen; each has its colour,
+// the same as the count labels: goal blue, chance cyan, pass yellow, tackle
+// red, other green.
+enum class CardClass { Goal, Chance, Pass, Tackle, Other };
+QColor classColour(CardClass c);
+// Black or white, whichever the count label uses on that colour.
+QColor classTextColour(CardClass c);
+
+// One card picture of a cardset.
+struct CardFace {
+    const char* file;
+    CardClass cls;
+    const char* word;    // the card's kind, in capitals
+    const char* caption; // the moment the picture shows
+    Scene scene;
+    int pips; // shooting cards: 3 goal, 2 chance, 1 poor chance; else 0
+};
+const std::vector<CardFace>& cardFaces();
+
+// The two looks: the daylight "Classic" and the floodlit "Floodlight".
+enum class CardStyle { Classic, Floodlight };
+
+QImage drawCard(const CardFace& face, CardStyle style);  // 83 x 121
+QImage drawSkillCard(int level, CardStyle style);         // 83 x 121, level 0 to 3
+
+} // namespace kickdeck::artwork

@@ -1,0 +1,143 @@
+#include "commandicons.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <cmath>
+
+#include "canvas.h"
+
+namespace kickdeck::artwork {
+namespace {
+
+const QColor kOutline(16, 16, 22);
+
+void chevrons(QPainter& p, QColor fill) {
+    // Three arrows charging forward.
+    for (int i = 0; i < 3; ++i) {
+        const double x = 3 + i * 6.2;
+        QPolygonF arrow;
+        arrow << QPointF(x, 4) << QPointF(x + 7, 12.5) << QPointF(x, 21) << QPointF(x + 4, 21)
+              << QPointF(x + 11, 12.5) << QPointF(x + 4, 4);
+        p.setPen(QPen(kOutline, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(i == 2 ? fill : fill.darker(100 + (2 - i) * 22));
+        p.drawPolygon(arrow);
+    }
+}
+
+void keepBall(QPainter& p, QColor arrowColour) {
+    drawBall(p, QPointF(12.5, 12.5), 6.2, 0.2, false);
+    // A ring arrow round the ball: the ball stays ours.
+    QPainterPath ring;
+    ring.arcMoveTo(QRectF(2.5, 2.5, 20, 20), 110);
+    ring.arcTo(QRectF(2.5, 2.5, 20, 20), 110, 290);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kOutline, 4.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(ring);
+    p.setPen(QPen(arrowColour, 2.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(ring);
+    QPolygonF head;
+    head << QPointF(5.5, 0.8) << QPointF(12.5, 3.2) << QPointF(6.2, 8.6);
+    p.setPen(QPen(kOutline, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(arrowColour);
+    p.drawPolygon(head);
+}
+
+void flag(QPainter& p, QColor a, QColor b) {
+    p.setPen(QPen(kOutline, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(QColor(60, 60, 64));
+    p.drawRoundedRect(QRectF(4, 2, 2.6, 21), 1, 1);
+    const QRectF cloth(6.6, 3, 15, 11);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            p.setPen(Qt::NoPen);
+            p.setBrush((r + c) % 2 ? b : a);
+            p.drawRect(QRectF(cloth.left() + c * 5, cloth.top() + r * 5.5, 5, 5.5));
+        }
+    p.setPen(QPen(kOutline, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(cloth);
+}
+
+void swapArrows(QPainter& p, QColor in, QColor out) {
+    auto arrow = [&](double x, bool up, QColor c) {
+        QPolygonF a;
+        if (up)
+            a << QPointF(x, 2) << QPointF(x + 5.5, 9) << QPointF(x + 2.5, 9) << QPointF(x + 2.5, 22)
+              << QPointF(x - 2.5, 22) << QPointF(x - 2.5, 9) << QPointF(x - 5.5, 9);
+        else
+            a << QPointF(x, 23) << QPointF(x + 5.5, 16) << QPointF(x + 2.5, 16) << QPointF(x + 2.5, 3)
+              << QPointF(x - 2.5, 3) << QPointF(x - 2.5, 16) << QPointF(x - 5.5, 16);
+        p.setPen(QPen(kOutline, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(c);
+        p.drawPolygon(a);
+    };
+    arrow(7, true, in);
+    arrow(18, false, out);
+}
+
+void stopwatch(QPainter& p, QColor face, QColor hand) {
+    p.setPen(QPen(kOutline, 1.2));
+    p.setBrush(QColor(120, 124, 134));
+    p.drawRect(QRectF(10.5, 0.8, 4, 3.4));
+    p.drawRect(QRectF(18.2, 3.2, 3, 3));
+    QLinearGradient rim(0, 3, 0, 24);
+    rim.setColorAt(0, QColor(210, 214, 224));
+    rim.setColorAt(1, QColor(110, 114, 126));
+    p.setBrush(rim);
+    p.drawEllipse(QPointF(12.5, 14), 10, 10);
+    p.setBrush(face);
+    p.drawEllipse(QPointF(12.5, 14), 7.6, 7.6);
+    p.setPen(QPen(kOutline, 0.9));
+    for (int i = 0; i < 12; i += 3) {
+        const double a = i * M_PI / 6;
+        p.drawLine(QPointF(12.5 + std::cos(a) * 6, 14 + std::sin(a) * 6),
+                   QPointF(12.5 + std::cos(a) * 7.3, 14 + std::sin(a) * 7.3));
+    }
+    p.setPen(QPen(hand, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12.5, 14), QPointF(17, 10));
+    p.setPen(QPen(kOutline, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12.5, 14), QPointF(12.5, 8));
+}
+
+} // namespace
+
+QImage drawCommandIcon(Command command, CardStyle style) {
+    QImage soft = blankImage(CommandSize, CommandSize);
+    {
+        QPainter p(&soft);
+        prepare(p);
+        const bool classic = style == CardStyle::Classic;
+        if (!classic) {
+            // Floodlight icons sit on a dark round badge with a bright rim.
+            p.setPen(QPen(QColor(120, 220, 255), 1.4));
+            p.setBrush(QColor(14, 18, 34));
+            p.drawEllipse(QPointF(12.5, 12.5), 11.6, 11.6);
+            p.translate(12.5, 12.5);
+            p.scale(0.78, 0.78);
+            p.translate(-12.5, -12.5);
+        }
+        switch (command) {
+        case Command::AllOutAttack:
+            chevrons(p, classic ? QColor(226, 30, 36) : QColor(255, 90, 60));
+            break;
+        case Command::Possession:
+            keepBall(p, classic ? QColor(30, 100, 230) : QColor(80, 220, 255));
+            break;
+        case Command::Offside:
+            flag(p, classic ? QColor(230, 30, 30) : QColor(255, 70, 70),
+                 classic ? QColor(255, 255, 255) : QColor(255, 150, 40));
+            break;
+        case Command::Sub:
+            swapArrows(p, classic ? QColor(40, 190, 70) : QColor(90, 255, 120),
+                       classic ? QColor(226, 40, 40) : QColor(255, 80, 80));
+            break;
+        case Command::Time:
+            stopwatch(p, classic ? QColor(255, 255, 255) : QColor(200, 240, 255),
+                      classic ? QColor(220, 30, 30) : QColor(255, 70, 70));
+            break;
+        }
+    }
+    return hardenOnKey(soft, QColor(255, 255, 0));
+}
+
+} // namespace kickdeck::artwork

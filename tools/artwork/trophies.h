@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace kickdeck::artwork {
+
+// The championship trophy, 100 x 100 on a transparent ground: the finals'
+// gold cup, or (full) the larger silver-and-gold cup of qualifying and finals.
+QImage drawTrophy(bool full);
+
+} // namespace kickdeck::artwork
