@@ -12,10 +12,10 @@ QImage loadPicture(const std::filesystem::path& folder, const QString& name) {
     const std::string shown = path.generic_string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        throw FileError(shown, 0, "a picture file (it is missing)");
+        throw FileError(shown, 0, "the picture is missing");
     QImage image(QString::fromStdString(path.string()));
     if (image.isNull())
-        throw FileError(shown, 0, "a BMP, GIF, JPEG or ICO picture (it does not decode)");
+        throw FileError(shown, 0, "not a BMP, GIF, JPEG or ICO picture that can be read");
     return image;
 }
 
