@@ -167,8 +167,13 @@ void FrmPenalty::renderAll(bool force) {
     }
     if (!before || before->KickEnabled != v.KickEnabled)
         cmdKick_->setEnabled(v.KickEnabled);
-    if (!before || before->Enabled != v.Enabled)
+    if (!before || before->Enabled != v.Enabled) {
         setEnabled(v.Enabled);
+        // Disabling the window took the focus from the kick button; give it
+        // back so the next kick can be taken with Space or Enter as well.
+        if (v.Enabled && v.KickEnabled)
+            cmdKick_->setFocus();
+    }
 
     auto sync = [](QTimer& timer, bool wanted) {
         if (wanted && !timer.isActive())
