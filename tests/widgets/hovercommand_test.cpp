@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "base/fileerror.h"
 #include "support/tempfolder.h"
@@ -119,6 +120,7 @@ class HoverCommandTest : public QObject {
     void placement();
     void stateMachine_data();
     void stateMachine();
+    void throughTheWindow();
     void edges_data();
     void edges();
     void pressOffset_data();
@@ -233,6 +235,39 @@ void HoverCommandTest::stateMachine() {
         play(button, token);
     QCOMPARE(log.join(' '), events);
     QCOMPARE(int(button.mouseState()), state);
+}
+
+// The same rules with events as the platform delivers them to a shown
+// window: enter and leave, and the implicit grab while a button is held.
+void HoverCommandTest::throughTheWindow() {
+    ScreenWindow window(QStringLiteral("Window"), 300 * 15, 100 * 15);
+    HoverCommand button(&window);
+    button.setGeometry(50, 20, kW, kH);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList log;
+    connect(&button, &HoverCommand::Click, [&] { log << "Click"; });
+    connect(&button, &HoverCommand::MouseLeave, [&] { log << "Leave"; });
+
+    QWindow* win = window.windowHandle();
+    QTest::mouseMove(win, QPoint(10, 10));
+    QTest::mouseMove(win, QPoint(100, 30));
+    QCOMPARE(int(button.mouseState()), int(HoverCommand::Hover));
+    QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
+    QCOMPARE(log, QStringList{"Click"});
+    QTest::mouseMove(win, QPoint(250, 80));
+    QCOMPARE(int(button.mouseState()), int(HoverCommand::Normal));
+    QCOMPARE(log, (QStringList{"Click", "Leave"}));
+
+    // Press, drag off, release outside: no click.
+    log.clear();
+    QTest::mouseMove(win, QPoint(100, 30));
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
+    QCOMPARE(int(button.mouseState()), int(HoverCommand::Pressed));
+    QTest::mouseMove(win, QPoint(250, 80));
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(250, 80));
+    QCOMPARE(log, QStringList{"Leave"});
+    QCOMPARE(int(button.mouseState()), int(HoverCommand::Normal));
 }
 
 // Edge pixels for each style and state. Roles: B back, H highlight, L light,
