@@ -1,16 +1,29 @@
-#include <QApplication>
-#include <QMessageBox>
+// kickdeck: the card football game. It runs in its game folder, the current
+// directory, and starts on the title screen.
 
-#include "base/fileerror.h"
+#include <filesystem>
+
+#include <QApplication>
+
+#include "app/navigator.h"
+#include "base/random.h"
 #include "shell/folders.h"
+#include "widgets/fonts.h"
+#include "widgets/messageboxes.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    try {
-        kickdeck::ComputeFolders();
-    } catch (const kickdeck::FileError& e) {
-        QMessageBox::warning(nullptr, "Error", QString::fromStdString(e.what()));
+    kickdeck::installFontSubstitutes();
+    // The navigator knows when the last screen has gone; between two screens
+    // there can be a moment with none shown.
+    app.setQuitOnLastWindowClosed(false);
+
+    kickdeck::MessageBoxes messages;
+    kickdeck::Navigator navigator(std::filesystem::current_path(), kickdeck::shellState(),
+                                  kickdeck::processRandom(), messages);
+    QObject::connect(&navigator, &kickdeck::Navigator::allScreensClosed, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!navigator.start())
         return 1;
-    }
-    return 0;
+    return app.exec();
 }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <QObject>
+#include <QPointer>
+
+#include "base/messages.h"
+#include "base/random.h"
+#include "match/matchhost.h"
+#include "shell/folders.h"
+#include "teams/teamselection.h"
+
+namespace kickdeck {
+
+class FrmMatch;
+class FrmReadme;
+class FrmTeamSelect;
+class FrmTitle;
+
+// Owns the game's windows and carries the screen flow: every screen is
+// created afresh when it is shown and destroyed when it is unloaded, and the
+// title is where every mode returns. Errors reach the player through
+// Messages; plain notices (the credits, a part of the game that is not there
+// yet) through `notice`, which tests replace.
+class Navigator : public QObject, public MatchHost {
+    Q_OBJECT
+  public:
+    using Notice = std::function<void(const std::string& title, const std::string& text)>;
+
+    Navigator(std::filesystem::path gameFolder, ShellState& shell, Random& random,
+              Messages& messages, QObject* parent = nullptr);
+    ~Navigator() override;
+
+    // Shows the title screen as at program start. False when the game
+    // folder cannot be used at all (the player has been told).
+    bool start();
+
+    void setNotice(Notice notice) { notice_ = std::move(notice); }
+
+    FrmTitle* title() const;
+    FrmReadme* readme() const;
+    FrmTeamSelect* teamSelect() const;
+    FrmMatch* match() const;
+    // True while any of the game's windows exists.
+    bool anyScreen() const;
+
+    // The title menu's commands.
+    void friendlyMatch();
+    void startChampionship();
+    void viewReadme();
+    void selectCardset();
+    void credits();
+    void quit();
+
+    // MatchHost.
+    void EndGame() override;
+    void showTitle() override;
+    void matchClosedByUser() override;
+
+  signals:
+    // The last of the game's windows has gone: the program should end.
+    void allScreensClosed();
+
+  private:
+    bool loadTitle();
+    void openTeamSelect();
+    void teamSelectFinished(TeamSelectNext next);
+    void openMatch();
+    void reportLoadErrors(const std::vector<std::string>& errors);
+    void watch(QObject* screen);
+    void screenGone();
+    void unload(QWidget* screen);
+
+    std::filesystem::path gameFolder_;
+    ShellState& shell_;
+    Random& random_;
+    Messages& messages_;
+    Notice notice_;
+
+    QPointer<FrmTitle> title_;
+    QPointer<FrmReadme> readme_;
+    QPointer<FrmTeamSelect> teamSelect_;
+    QPointer<FrmMatch> match_;
+    // Set while a match is being opened from team selection, which stays
+    // until the match has really shown.
+    bool openingMatch_ = false;
+    bool quitting_ = false;
+};
+
+} // namespace kickdeck
