@@ -135,7 +135,8 @@ std::vector<BackdropPicture> backdropPictures() {
     };
 }
 
-void writeReadme(const fs::path& source, const fs::path& target) {
+// Reads the guide and checks it before anything is written.
+std::string readReadme(const fs::path& source) {
     const std::string text = readWholeFile(source);
     // The guide is shown by the game's own viewer: it must stand alone.
     std::string lower = text;
@@ -147,13 +148,14 @@ void writeReadme(const fs::path& source, const fs::path& target) {
         if (lower.find(banned) != std::string::npos)
             throw FileError(nameOf(source), 0,
                             std::string("a plain page without ") + banned + " in it");
-    writeFileAtomically(target, text);
+    return text;
 }
 
 } // namespace
 
 std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
     std::vector<WrittenFile> written;
+    const std::string readme = paths.readmeSource.empty() ? std::string() : readReadme(paths.readmeSource);
     const fs::path pictures = fs::path("pictures") / kBackdrop;
     for (const BackdropPicture& pic : backdropPictures()) {
         const fs::path rel = pictures / pic.name;
@@ -181,7 +183,7 @@ std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
         written.push_back({"Trophies: Cups/", rel});
     }
     if (!paths.readmeSource.empty())
-        writeReadme(paths.readmeSource, paths.game / "Readme.htm");
+        writeFileAtomically(paths.game / "Readme.htm", readme);
 
     if (!paths.overlay.empty()) {
         ensureFolder(paths.overlay.parent_path());

@@ -1,2 +1,323 @@
 #include <gtest/gtest.h>
-TEST(Artwork, Placeholder) {}
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "artwork.h"
+#include "base/fileerror.h"
+#include "base/itemfile.h"
+#include "base/paths.h"
+#include "cardfaces.h"
+#include "giffile.h"
+#include "penaltygoal.h"
+#include "support/tempfolder.h"
+
+namespace kickdeck::artwork {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+// Drawing text needs a GUI application; one serves the whole run.
+QGuiApplication& app() {
+    static int argc = 1;
+    static char name[] = "artwork_tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication instance(argc, argv);
+    return instance;
+}
+
+class ArtworkTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        app();
+        folder_ = std::make_unique<TempFolder>();
+        written_ = generateArtwork({folder_->path(), KICKDECK_README_SOURCE,
+                                    folder_->path() / "sheet.png", folder_->path() / "overlay.png"});
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static QImage load(const fs::path& rel) {
+        return QImage(QString::fromStdString((folder_->path() / rel).string()));
+    }
+
+    static std::unique_ptr<TempFolder> folder_;
+    static std::vector<WrittenFile> written_;
+};
+std::unique_ptr<TempFolder> ArtworkTest::folder_;
+std::vector<WrittenFile> ArtworkTest::written_;
+
+struct Expected {
+    const char* name;
+    const char* format;
+    int width, height;
+    bool transparent; // stands on other pictures
+};
+
+TEST_F(ArtworkTest, PictureSetFilesOpenInTheirFormatAtTheirSize) {
+    const Expected pictures[] = {
+        {"Back1.jpg", "jpeg", 812, 568, false},     {"Back2.jpg", "jpeg", 812, 568, false},
+        {"title.gif", "gif", 401, 40, true},        {"CPU.gif", "gif", 17, 15, true},
+        {"Human.gif", "gif", 17, 15, true},         {"CardBack.bmp", "bmp", 83, 121, false},
+        {"football.gif", "gif", 31, 25, true},      {"ValoIcon1.jpg", "jpeg", 150, 185, false},
+        {"ValoIcon2.jpg", "jpeg", 150, 185, false}, {"PenaltyBack.jpg", "jpeg", 600, 566, false},
+        {"PenBall.gif", "gif", 45, 45, true},       {"PenGlove.gif", "gif", 45, 45, true},
+        {"PenSave.gif", "gif", 45, 45, true},
+    };
+    for (const Expected& e : pictures) {
+        SCOPED_TRACE(e.name);
+        QImageReader reader(QString::fromStdString((folder_->path() / "pictures/Stadium" / e.name).string()));
+        EXPECT_EQ(reader.format().toStdString(), e.format);
+        const QImage img = reader.read();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(e.width, e.height));
+        // A cut-out picture is clear at its corner and solid somewhere inside.
+        if (e.transparent) {
+            EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+            EXPECT_EQ(qAlpha(img.pixel(e.width / 2, e.height / 2)), 255);
+        }
+    }
+    // The two button textures only need to be BMPs wide enough to stretch.
+    for (const char* name : {"OptionBack.bmp", "PinkBack.bmp"}) {
+        QImageReader reader(QString::fromStdString((folder_->path() / "pictures/Stadium" / name).string()));
+        EXPECT_EQ(reader.format().toStdString(), "bmp") << name;
+        EXPECT_GE(reader.size().width(), 100) << name;
+    }
+}
+
+TEST_F(ArtworkTest, TrophiesAreTransparentGifsOfOneHundredPixels) {
+    for (const char* name : {"Cups/ValoCup.gif", "Cups/ValoCupFull.gif"}) {
+        SCOPED_TRACE(name);
+        QImageReader reader(QString::fromStdString((folder_->path() / name).string()));
+        EXPECT_EQ(reader.format().toStdString(), "gif");
+        const QImage img = reader.read();
+        EXPECT_EQ(img.size(), QSize(100, 100));
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+    }
+    EXPECT_NE(load("Cups/ValoCup.gif"), load("Cups/ValoCupFull.gif"));
+}
+
+// The nearest of the five count-label colours to a sampled pixel.
+std::string nearestClass(QRgb px) {
+    const std::pair<const char*, QColor> classes[] = {{"goal", QColor(0, 0, 255)},
+                                                      {"chance", QColor(0, 255, 255)},
+                                                      {"pass", QColor(255, 255, 0)},
+                                                      {"tackle", QColor(255, 0, 0)},
+                                                      {"other", QColor(0, 160, 0)}};
+    std::string best;
+    double bestD = 1e9;
+    for (const auto& [name, c] : classes) {
+        const double d = std::pow(qRed(px) - c.red(), 2) + std::pow(qGreen(px) - c.green(), 2) +
+                         std::pow(qBlue(px) - c.blue(), 2);
+        if (d < bestD) {
+            bestD = d;
+            best = name;
+        }
+    }
+    return best;
+}
+
+TEST_F(ArtworkTest, EveryCardsetHasAll31PicturesColouredByClass) {
+    // What a player reads off a card's colour must match the counters.
+    const std::map<std::string, std::string> classOf = {
+        {"Goal1on1Card.gif", "goal"},       {"GoalHeaderCard.gif", "goal"},
+        {"GoalOpenCard.gif", "goal"},       {"GoalScrambleCard.gif", "goal"},
+        {"ChanceAcuteCard.gif", "chance"},  {"ChanceHeaderCard.gif", "chance"},
+        {"ChanceLongshotCard.gif", "chance"}, {"ChanceNormalCard.gif", "chance"},
+        {"BChanceFreeKickCard.gif", "chance"}, {"BChanceHeaderCard.gif", "chance"},
+        {"BChanceLongShotCard.gif", "chance"}, {"BChanceNormalCard.gif", "chance"},
+        {"PassCard.gif", "pass"},           {"BPassCard.gif", "pass"},
+        {"TackleCard.gif", "tackle"},       {"TackleRideCard.gif", "tackle"},
+        {"TackleFoulCard.gif", "tackle"},   {"PenaltyCard.gif", "other"},
+        {"InjuryCard.gif", "other"},        {"OffsideCard.gif", "other"},
+        {"RedCard.gif", "other"},           {"EndOfHalfCard.gif", "other"}};
+    ASSERT_EQ(cardsetPictureNames().size(), 31u);
+    for (const CardsetInfo& set : cardsets()) {
+        for (const char* name : cardsetPictureNames()) {
+            SCOPED_TRACE(std::string(set.folder) + "/" + name);
+            const fs::path path = folder_->path() / "cards" / set.folder / name;
+            QImageReader reader(QString::fromStdString(path.string()));
+            const std::string ext = path.extension().string();
+            EXPECT_EQ(reader.format().toStdString(), ext == ".gif" ? "gif" : "bmp");
+            const QImage img = reader.read();
+            ASSERT_FALSE(img.isNull());
+            if (ext == ".bmp")
+                continue;
+            EXPECT_EQ(img.size(), QSize(83, 121));
+            const auto cls = classOf.find(name);
+            if (cls == classOf.end())
+                continue; // skill pictures belong to no class
+            // Classic: the band at the top; Floodlight: the rim down the side.
+            const QRgb sample = std::string(set.folder) == "Classic" ? img.pixel(41, 6) : img.pixel(2, 60);
+            EXPECT_EQ(nearestClass(sample), cls->second);
+        }
+    }
+}
+
+TEST_F(ArtworkTest, CommandPicturesStandOnTheYellowKeyAndDifferFromEachOther) {
+    const QRgb yellow = qRgb(255, 255, 0);
+    for (const CardsetInfo& set : cardsets()) {
+        std::vector<QImage> icons;
+        for (const char* name : {"AllOutAttack.bmp", "Possession.bmp", "Offside.bmp", "Sub.bmp", "Time.bmp"}) {
+            SCOPED_TRACE(std::string(set.folder) + "/" + name);
+            const QImage img = load(fs::path("cards") / set.folder / name).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(img.isNull());
+            EXPECT_LE(img.width(), 29); // leaves the button's edge clear
+            EXPECT_EQ(img.pixel(0, 0) | 0xff000000u, yellow);
+            int drawn = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    drawn += (img.pixel(x, y) | 0xff000000u) != yellow;
+            EXPECT_GT(drawn, img.width() * img.height() / 4);
+            for (const QImage& other : icons)
+                EXPECT_NE(img, other);
+            icons.push_back(img);
+        }
+    }
+}
+
+TEST_F(ArtworkTest, DetailsNameTheCardsetAndAMadeUpAuthor) {
+    for (const CardsetInfo& set : cardsets()) {
+        SCOPED_TRACE(set.folder);
+        ItemReader details = ItemReader::open(folder_->path() / "cards" / set.folder / "Details.txt");
+        EXPECT_EQ(details.readString(), set.folder);
+        EXPECT_FALSE(details.readString().empty());
+        EXPECT_GT(details.readString().size(), 20u);
+        EXPECT_TRUE(details.atEnd());
+    }
+}
+
+TEST(PenaltyGoal, FramesTheTwelveTargetPlaces) {
+    const GoalFrame g = penaltyGoal();
+    for (int place = 4; place <= 12; ++place)
+        EXPECT_TRUE(g.mouth.contains(targetPlace(place))) << place;
+    EXPECT_LT(targetPlace(2).bottom(), g.bar.top());
+    EXPECT_GT(targetPlace(2).left(), g.leftPost.right());
+    EXPECT_LT(targetPlace(2).right(), g.rightPost.left());
+    EXPECT_LT(targetPlace(1).right(), g.leftPost.left());
+    EXPECT_GT(targetPlace(3).left(), g.rightPost.right());
+    // Wide places stand level with the goal, not above or below it.
+    for (int place : {1, 3}) {
+        EXPECT_GT(targetPlace(place).top(), g.bar.bottom()) << place;
+        EXPECT_LT(targetPlace(place).bottom(), g.groundY) << place;
+    }
+    EXPECT_GT(ballSpot().top(), g.groundY);
+    const QRectF window(0, 0, PenaltyWidth, PenaltyHeight);
+    for (int place = 1; place <= 12; ++place)
+        EXPECT_TRUE(window.contains(targetPlace(place))) << place;
+    EXPECT_EQ(targetPlace(0), QRectF());
+    EXPECT_EQ(targetPlace(13), QRectF());
+}
+
+TEST_F(ArtworkTest, PenaltyBackdropShowsTheFrameWhereTheGeometrySaysIt) {
+    const QImage back = load("pictures/Stadium/PenaltyBack.jpg");
+    const GoalFrame g = penaltyGoal();
+    auto bright = [&](QPointF at) {
+        const QRgb px = back.pixel(at.toPoint());
+        return qRed(px) > 200 && qGreen(px) > 200 && qBlue(px) > 200;
+    };
+    EXPECT_TRUE(bright(g.leftPost.center()));
+    EXPECT_TRUE(bright(g.rightPost.center()));
+    EXPECT_TRUE(bright(g.bar.center()));
+    EXPECT_FALSE(bright(targetPlace(1).center()));
+    EXPECT_FALSE(bright(targetPlace(3).center()));
+    EXPECT_TRUE(fs::exists(folder_->path() / "overlay.png"));
+}
+
+TEST_F(ArtworkTest, SameSourcesGiveTheSameBytes) {
+    // A second run of the generator itself, as the build runs it.
+    TempFolder again;
+    QProcess tool;
+    tool.start(KICKDECK_ARTWORK_TOOL, {"--game", QString::fromStdString(again.path().string()),
+                                       "--readme", KICKDECK_README_SOURCE});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    int compared = 0;
+    for (const WrittenFile& f : written_) {
+        SCOPED_TRACE(f.relative.generic_string());
+        EXPECT_EQ(readWholeFile(folder_->path() / f.relative), readWholeFile(again.path() / f.relative));
+        ++compared;
+    }
+    EXPECT_EQ(compared, 15 + 2 * 31 + 2);
+    EXPECT_EQ(readWholeFile(folder_->path() / "Readme.htm"), readWholeFile(again.path() / "Readme.htm"));
+}
+
+TEST_F(ArtworkTest, ContactSheetHoldsEveryPicture) {
+    const QImage sheet = load("sheet.png");
+    ASSERT_FALSE(sheet.isNull());
+    // Both screen backgrounds side by side at real size, and room for the rest.
+    EXPECT_GE(sheet.width(), 2 * 812);
+    EXPECT_GT(sheet.height(), 568 + 566 + 2 * 121);
+}
+
+TEST_F(ArtworkTest, ReadmeIsAStandaloneGuide) {
+    const std::string html = readWholeFile(folder_->path() / "Readme.htm");
+    for (const char* part : {"<table", "Contents", "Keyboard", "All Out Attack", "Play For Time",
+                             "golden goal", "shoot-out", "Qualifying and finals", "Floodlight",
+                             "KickdeckEdit"})
+        EXPECT_NE(html.find(part), std::string::npos) << part;
+    for (const char* banned : {"<script", "http:", "https:", "<img"})
+        EXPECT_EQ(html.find(banned), std::string::npos) << banned;
+}
+
+TEST(ArtworkReadme, AMissingOrUnsafeGuideIsAnErrorNamingIt) {
+    app();
+    TempFolder scratch;
+    const fs::path missing = scratch.path() / "nothing.htm";
+    try {
+        generateArtwork({scratch.path() / "game", missing, {}, {}});
+        FAIL() << "a missing guide was accepted";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), missing.generic_string());
+    }
+    const fs::path scripted = scratch.write("guide.htm", "<html><script>x()</script></html>");
+    try {
+        generateArtwork({scratch.path() / "game", scripted, {}, {}});
+        FAIL() << "a guide with a script was accepted";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), scripted.generic_string());
+        EXPECT_NE(e.expected().find("<script"), std::string::npos);
+    }
+    // The guide is checked first, so nothing at all was written.
+    EXPECT_FALSE(fs::exists(scratch.path() / "game"));
+}
+
+TEST(GifFile, ManyColoursAreReducedCloselyAndTransparencyKept) {
+    app();
+    QImage img(64, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            img.setPixel(x, y, x < 8 ? qRgba(0, 0, 0, 0) : qRgb(x * 4, y * 4, (x + y) * 2));
+    int colours = 0;
+    const QImage reduced = reduceForGif(img, true, &colours);
+    EXPECT_LE(colours, 255);
+    double error = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 8; x < 64; ++x) {
+            const QRgb a = img.pixel(x, y), b = reduced.pixel(x, y);
+            error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                     std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(error / (56 * 64 * 3), 6.0);
+    EXPECT_EQ(qAlpha(reduced.pixel(3, 3)), 0);
+
+    TempFolder scratch;
+    const QString path = QString::fromStdString((scratch.path() / "t.gif").string());
+    writeGif(img, path, true);
+    const QImage back(path);
+    EXPECT_EQ(back.size(), img.size());
+    EXPECT_EQ(qAlpha(back.pixel(3, 3)), 0);
+    EXPECT_EQ(qAlpha(back.pixel(40, 40)), 255);
+    EXPECT_THROW(writeGif(img, QString::fromStdString((scratch.path() / "no/such/t.gif").string()), true),
+                 FileError);
+}
+
+} // namespace
+} // namespace kickdeck::artwork
