@@ -55,7 +55,7 @@ bool FrmMatch::ScreenMessages::question(const std::string& title, const std::str
 FrmMatch::FrmMatch(const ShellState& shell, Random& random, Messages& messages, MatchHost& host,
                    QWidget* parent)
     : ScreenWindow(QStringLiteral("Match Day"), kMatchWidthTwips, kMatchHeightTwips, parent),
-      shell_(shell), random_(random), messages_(messages), host_(host), screenMessages_(messages),
+      shell_(shell), random_(random), messages_(messages), screenMessages_(messages),
       engine_(random, screenMessages_, host, shell.ProgramFolder, shell.ModeWord),
       pictures_(shell.PicturesFolder, shell.CardsFolder) {
     setObjectName(QStringLiteral("frmMatch"));

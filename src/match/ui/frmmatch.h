@@ -107,7 +107,6 @@ class FrmMatch : public ScreenWindow, private PenaltyReturn {
     ShellState shell_;
     Random& random_;
     Messages& messages_;
-    MatchHost& host_;
     ScreenMessages screenMessages_;
     MatchEngine engine_;
     PictureCache pictures_;
