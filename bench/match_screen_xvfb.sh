@@ -20,10 +20,10 @@ cp -r "$game"/. "$work"/
 printf '1,1,2,#TRUE#,0,0\r\n1,1,4,#FALSE#,0,0\r\n"Friendly",#TRUE#,#FALSE#,#TRUE#,#FALSE#\r\n0,0,#FALSE#\r\n#FALSE#,0,0\r\n' \
   > "$work/Files/Temp.kdk"
 
+export DISPLAY=$display
 Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
-export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
 (cd "$work" && exec "$build/bench/kickdeck-match-screen-play") &
 player=$!
 sleep 2
@@ -74,4 +74,5 @@ shot "9999-end"
 echo "steps $step, penalty-screen visits $penalties, player exited: $(kill -0 $player 2>/dev/null && echo no || echo yes)"
 kill "$player" 2>/dev/null
 kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
 rm -rf "$work"
