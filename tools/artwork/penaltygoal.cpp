@@ -27,46 +27,60 @@ void drawSky(QPainter& p) {
     p.fillRect(QRectF(0, 0, PenaltyWidth, 200), sky);
 }
 
-// Tiers of spectators behind the goal, dim under the roof and lit lower down.
+// Tiers of spectators behind the goal under a dark roof, which keeps the
+// screen's title line clear; the lamps hang at the sides, away from it.
 void drawStands(QPainter& p) {
-    const double top = 40, bottom = 206;
+    const double top = 58, bottom = 206;
     Speckle s(77);
     for (int tier = 0; tier < 2; ++tier) {
-        const double t0 = tier == 0 ? top : 126, t1 = tier == 0 ? 120 : bottom;
+        const double t0 = tier == 0 ? top : 130, t1 = tier == 0 ? 124 : bottom;
         QLinearGradient g(0, t0, 0, t1);
-        g.setColorAt(0, QColor(26, 30, 44));
-        g.setColorAt(1, QColor(46, 50, 66));
+        g.setColorAt(0, QColor(22, 26, 40));
+        g.setColorAt(1, QColor(40, 44, 60));
         p.fillRect(QRectF(0, t0, PenaltyWidth, t1 - t0), g);
-        for (double y = t0 + 4; y < t1 - 2; y += 6.5) {
+        for (double y = t0 + 3; y < t1 - 2; y += 6.5) {
             const double light = (y - top) / (bottom - top);
             for (double x = -2; x < PenaltyWidth; x += 5.2) {
                 const double jx = x + s.between(-1.2, 1.2);
                 const int pick = int(s.unit() * 6);
                 static const QColor shirts[6] = {{180, 40, 40}, {230, 230, 230}, {40, 80, 170},
                                                  {220, 190, 60}, {60, 60, 70}, {200, 110, 60}};
-                QColor c = mix(shirts[pick], QColor(20, 22, 34), 0.55 - light * 0.3);
+                QColor c = mix(shirts[pick], QColor(20, 22, 34), 0.62 - light * 0.3);
                 p.setPen(Qt::NoPen);
                 p.setBrush(c);
                 p.drawRoundedRect(QRectF(jx, y + 1.6, 4.0, 4.2), 1.2, 1.2);
-                p.setBrush(mix(QColor(210, 170, 140), QColor(20, 22, 34), 0.6 - light * 0.3));
+                p.setBrush(mix(QColor(210, 170, 140), QColor(20, 22, 34), 0.66 - light * 0.3));
                 p.drawEllipse(QRectF(jx + 0.8, y - 0.8, 2.6, 2.6));
             }
         }
     }
     // The tier edge between the two decks.
-    p.fillRect(QRectF(0, 120, PenaltyWidth, 6), QColor(70, 74, 90));
-    p.fillRect(QRectF(0, 125, PenaltyWidth, 1.2), QColor(20, 20, 28));
-    // The roof edge with floodlight glow above.
-    p.fillRect(QRectF(0, 34, PenaltyWidth, 7), QColor(58, 62, 78));
-    for (double x : {70.0, 230.0, 370.0, 530.0}) {
-        QRadialGradient glow(QPointF(x, 36), 70);
-        glow.setColorAt(0, QColor(255, 250, 220, 150));
+    p.fillRect(QRectF(0, 124, PenaltyWidth, 6), QColor(64, 68, 84));
+    p.fillRect(QRectF(0, 129, PenaltyWidth, 1.2), QColor(20, 20, 28));
+    // The roof: a dark fascia with its edge lit from below.
+    QLinearGradient roof(0, 0, 0, top);
+    roof.setColorAt(0, QColor(8, 10, 20));
+    roof.setColorAt(1, QColor(26, 30, 46));
+    p.fillRect(QRectF(0, 0, PenaltyWidth, top), roof);
+    p.setPen(QPen(QColor(255, 255, 255, 12), 1));
+    for (double x = 12; x < PenaltyWidth; x += 24)
+        p.drawLine(QPointF(x, 0), QPointF(x + 10, top));
+    p.fillRect(QRectF(0, top - 3, PenaltyWidth, 3), QColor(74, 80, 100));
+    p.setPen(Qt::NoPen);
+    for (double x : {34.0, 566.0}) {
+        QRadialGradient glow(QPointF(x, 20), 60);
+        glow.setColorAt(0, QColor(255, 250, 220, 170));
         glow.setColorAt(0.25, QColor(200, 210, 255, 50));
         glow.setColorAt(1, QColor(120, 140, 200, 0));
         p.setBrush(glow);
-        p.drawEllipse(QPointF(x, 36), 70, 70);
-        p.setBrush(QColor(255, 255, 240));
-        p.drawRoundedRect(QRectF(x - 14, 33, 28, 5), 2, 2);
+        p.drawEllipse(QPointF(x, 20), 60, 60);
+        p.setBrush(QColor(40, 44, 60));
+        p.drawRect(QRectF(x - 20, 12, 40, 17));
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c) {
+                p.setBrush(QColor(255, 255, 238));
+                p.drawRect(QRectF(x - 19 + c * 9.8, 13.5 + r * 7.5, 8, 6));
+            }
     }
 }
 
@@ -116,12 +130,9 @@ void drawPitch(QPainter& p, const GoalFrame& g) {
     const QColor line(236, 240, 230, 215);
     p.setPen(QPen(line, 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(0, g.groundY + 1), QPointF(PenaltyWidth, g.groundY + 1));
-    const double cx = g.mouth.center().x();
-    QPolygonF box;
-    box << QPointF(cx - 300, g.groundY + 1) << QPointF(cx - 332, 478) << QPointF(cx + 332, 478)
-        << QPointF(cx + 300, g.groundY + 1);
-    p.setPen(QPen(line, 3.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    p.drawPolyline(box);
+    // The six-yard line; its corners lie outside the picture.
+    p.setPen(QPen(line, 3.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(0, 478), QPointF(PenaltyWidth, 478));
     const QPointF spot = ballSpot().center() + QPointF(0, 12);
     p.setPen(Qt::NoPen);
     p.setBrush(line);

@@ -162,13 +162,13 @@ QImage drawBack1() {
         upperArea << QPointF(x, 100 + 34 * std::pow((x - kScreenW / 2.0) / (kScreenW / 2.0), 2));
     for (int x = kScreenW + 4; x >= -4; x -= 8)
         upperArea << QPointF(x, 178 + 46 * std::pow((x - kScreenW / 2.0) / (kScreenW / 2.0), 2));
-    crowd(p, upperArea, 6.5, 5.6, 11, 0.25);
+    crowd(p, upperArea, 6.5, 5.6, 11, 0.42);
     QPolygonF lowerArea;
     for (int x = 0; x <= kScreenW + 7; x += 8)
         lowerArea << QPointF(x, 184 + 46 * std::pow((x - kScreenW / 2.0) / (kScreenW / 2.0), 2));
     for (int x = kScreenW + 4; x >= -4; x -= 8)
         lowerArea << QPointF(x, 254 + 70 * std::pow((x - kScreenW / 2.0) / (kScreenW / 2.0), 2));
-    crowd(p, lowerArea, 7.5, 6.4, 12, 0.05);
+    crowd(p, lowerArea, 7.5, 6.4, 12, 0.28);
     // Roof edge and the rim between the tiers.
     p.setPen(QPen(QColor(90, 96, 120), 5));
     p.setBrush(Qt::NoBrush);
@@ -242,23 +242,35 @@ QImage drawTitle() {
     QImage img = blankImage(401, 40);
     QPainter p(&img);
     prepare(p);
-    const QFont font = artFont(Face::Sans, 34, QFont::Black, true);
-    const QRectF box(0, 0, 401, 40);
-    const QPainterPath text = textPath(box.adjusted(0, 1, 0, 0), "KICKDECK 2004", font);
-    p.setPen(QPen(QColor(10, 14, 30), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // As large as the strip allows: the caps fill its height, the words its width.
+    const QString words = "KICKDECK 2004";
+    QFont font = artFont(Face::Sans, 40, QFont::Black, true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    while (font.pixelSize() > 10 &&
+           (QFontMetricsF(font).horizontalAdvance(words) > 388 ||
+            QFontMetricsF(font).capHeight() > 30))
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetricsF fm(font);
+    const double x = (401 - fm.horizontalAdvance(words)) / 2;
+    const double baseline = 20 + fm.capHeight() / 2;
+    QPainterPath text;
+    text.addText(QPointF(x, baseline), font, words);
+    p.setPen(QPen(QColor(6, 10, 24, 220), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(text.translated(2, 2));
-    p.setPen(QPen(QColor(20, 24, 40), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(text.translated(1.5, 2));
+    p.setPen(QPen(QColor(24, 20, 12), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(text);
-    QLinearGradient gold(0, 4, 0, 36);
-    gold.setColorAt(0, QColor(255, 250, 200));
-    gold.setColorAt(0.45, QColor(255, 214, 70));
-    gold.setColorAt(0.55, QColor(230, 160, 20));
-    gold.setColorAt(1, QColor(255, 210, 90));
+    QLinearGradient gold(0, baseline - fm.capHeight(), 0, baseline);
+    gold.setColorAt(0, QColor(255, 252, 214));
+    gold.setColorAt(0.42, QColor(255, 216, 74));
+    gold.setColorAt(0.5, QColor(226, 152, 18));
+    gold.setColorAt(1, QColor(255, 206, 84));
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
     p.drawPath(text);
-    // A ball in place of a dot between the words.
+    // A thin shine along the top of the letters.
+    p.setClipPath(text);
+    p.fillRect(QRectF(0, baseline - fm.capHeight(), 401, 2.2), QColor(255, 255, 255, 150));
     return img;
 }
 
