@@ -174,7 +174,10 @@ QImage floodlightCard(const QString& word, const QString& caption, CardClass cls
     QImage img = blankImage(kW, kH, kTable);
     QPainter p(&img);
     prepare(p);
-    const QColor rim = rimOverride.isValid() ? rimOverride : classColour(cls);
+    // Pure blue is too dark to glow on black; the goal rim is lifted a little.
+    const QColor rim = rimOverride.isValid()    ? rimOverride
+                       : cls == CardClass::Goal ? QColor(60, 100, 255)
+                                                : classColour(cls);
     const QRectF card(0.5, 0.5, kW - 1, kH - 1);
     QLinearGradient face(0, 0, 0, kH);
     face.setColorAt(0, QColor(18, 22, 36));
@@ -201,7 +204,8 @@ QImage floodlightCard(const QString& word, const QString& caption, CardClass cls
     p.fillRect(artBox, fade);
     p.restore();
     if (pips > 0)
-        pipsAt(p, QPointF(artBox.right() - 4, artBox.top() + 4.5), pips, rim, QColor(0, 0, 0));
+        pipsAt(p, QPointF(artBox.right() - 4, artBox.top() + 4.5), pips, mix(rim, Qt::white, 0.45),
+               QColor(0, 0, 0));
 
     // The kind, with a glow behind it.
     const QRectF wordBox(5, 77, kW - 10, 22);
@@ -211,7 +215,7 @@ QImage floodlightCard(const QString& word, const QString& caption, CardClass cls
         glow.setAlpha(40);
         outlinedText(p, wordBox, word, f, glow, glow, i * 1.2);
     }
-    outlinedText(p, wordBox, word, f, mix(rim, Qt::white, 0.35), QColor(0, 0, 0), 0.8);
+    outlinedText(p, wordBox, word, f, mix(rim, Qt::white, 0.42), QColor(0, 0, 0), 0.8);
     p.setPen(QPen(rim, 1));
     p.drawLine(QPointF(18, 100.5), QPointF(kW - 18, 100.5));
     p.setPen(QColor(200, 206, 220));
