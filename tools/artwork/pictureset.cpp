@@ -515,8 +515,8 @@ QImage drawPenSave() {
     p.setPen(QPen(QColor(120, 40, 0), 1.2));
     p.setBrush(QColor(255, 210, 40));
     p.drawPath(star);
-    drawBall(p, QPointF(25, 19), 11, 0.5, false);
-    glove(p, QPointF(17, 28), 0.95, -25);
+    drawBall(p, QPointF(26, 18.5), 12.5, 0.5, false);
+    glove(p, QPointF(17, 28.5), 1.08, -28);
     return img;
 }
 
