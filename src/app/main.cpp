@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "app/navigator.h"
+#include "app/startupprobe.h"
 #include "base/random.h"
 #include "shell/folders.h"
 #include "widgets/fonts.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kickdeck::StartupProbe::installIfAsked(app);
     kickdeck::installFontSubstitutes();
     // The navigator knows when the last screen has gone; between two screens
     // there can be a moment with none shown.
