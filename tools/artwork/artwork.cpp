@@ -23,34 +23,52 @@ const std::vector<CardsetInfo>& cardsets() {
     static const std::vector<CardsetInfo> sets = {
         {"Classic", "Classic", "Kickdeck",
          "Bright daylight cards with the kind of each card on a band of its colour."},
-        {"Floodlight", "Floodlight", "Nightshift Studio",
+        {"Floodlight", "Floodlight", "Kickdeck Studio",
          "Night match cards under the lights, lettered in neon on a dark face."},
     };
     return sets;
 }
 
 const std::vector<const char*>& cardsetPictureNames() {
-    static const std::vector<const char*> names = {
-        "Goal1on1Card.gif",       "GoalHeaderCard.gif",      "GoalOpenCard.gif",
-        "GoalScrambleCard.gif",   "ChanceAcuteCard.gif",     "ChanceHeaderCard.gif",
-        "ChanceLongshotCard.gif", "ChanceNormalCard.gif",    "BChanceFreeKickCard.gif",
-        "BChanceHeaderCard.gif",  "BChanceLongShotCard.gif", "BChanceNormalCard.gif",
-        "PassCard.gif",           "BPassCard.gif",           "PenaltyCard.gif",
-        "InjuryCard.gif",         "OffsideCard.gif",         "RedCard.gif",
-        "TackleCard.gif",         "TackleRideCard.gif",      "1Skill.gif",
-        "2Skill.gif",             "TackleFoulCard.gif",      "EndOfHalfCard.gif",
-        "3Skill.gif",             "0Skill.gif",              "AllOutAttack.bmp",
-        "Possession.bmp",         "Offside.bmp",             "Sub.bmp",
-        "Time.bmp"};
+    static const std::vector<const char*> names = {"Goal1on1Card.gif",
+                                                   "GoalHeaderCard.gif",
+                                                   "GoalOpenCard.gif",
+                                                   "GoalScrambleCard.gif",
+                                                   "ChanceAcuteCard.gif",
+                                                   "ChanceHeaderCard.gif",
+                                                   "ChanceLongshotCard.gif",
+                                                   "ChanceNormalCard.gif",
+                                                   "BChanceFreeKickCard.gif",
+                                                   "BChanceHeaderCard.gif",
+                                                   "BChanceLongShotCard.gif",
+                                                   "BChanceNormalCard.gif",
+                                                   "PassCard.gif",
+                                                   "BPassCard.gif",
+                                                   "PenaltyCard.gif",
+                                                   "InjuryCard.gif",
+                                                   "OffsideCard.gif",
+                                                   "RedCard.gif",
+                                                   "TackleCard.gif",
+                                                   "TackleRideCard.gif",
+                                                   "1Skill.gif",
+                                                   "2Skill.gif",
+                                                   "TackleFoulCard.gif",
+                                                   "EndOfHalfCard.gif",
+                                                   "3Skill.gif",
+                                                   "0Skill.gif",
+                                                   "AllOutAttack.bmp",
+                                                   "Possession.bmp",
+                                                   "Offside.bmp",
+                                                   "Sub.bmp",
+                                                   "Time.bmp"};
     return names;
 }
 
 const std::vector<const char*>& pictureSetNames() {
     static const std::vector<const char*> names = {
-        "Back1.jpg",     "Back2.jpg",      "title.gif",       "OptionBack.bmp",
-        "PinkBack.bmp",  "CPU.gif",        "Human.gif",       "CardBack.bmp",
-        "football.gif",  "ValoIcon1.jpg",  "ValoIcon2.jpg",   "PenaltyBack.jpg",
-        "PenBall.gif",   "PenGlove.gif",   "PenSave.gif"};
+        "Back1.jpg",     "Back2.jpg",       "title.gif",    "OptionBack.bmp", "PinkBack.bmp",
+        "CPU.gif",       "Human.gif",       "CardBack.bmp", "football.gif",   "ValoIcon1.jpg",
+        "ValoIcon2.jpg", "PenaltyBack.jpg", "PenBall.gif",  "PenGlove.gif",   "PenSave.gif"};
     return names;
 }
 
@@ -58,7 +76,9 @@ namespace {
 
 const char* kBackdrop = "Stadium";
 
-std::string nameOf(const fs::path& p) { return p.generic_string(); }
+std::string nameOf(const fs::path& p) {
+    return p.generic_string();
+}
 
 void ensureFolder(const fs::path& folder) {
     std::error_code ec;
@@ -100,8 +120,10 @@ QImage cardsetPicture(const std::string& name, CardStyle style) {
     if (name.size() == 10 && name.substr(1) == "Skill.gif")
         return drawSkillCard(name[0] - '0', style);
     static const std::pair<const char*, Command> commands[] = {
-        {"AllOutAttack.bmp", Command::AllOutAttack}, {"Possession.bmp", Command::Possession},
-        {"Offside.bmp", Command::Offside},           {"Sub.bmp", Command::Sub},
+        {"AllOutAttack.bmp", Command::AllOutAttack},
+        {"Possession.bmp", Command::Possession},
+        {"Offside.bmp", Command::Offside},
+        {"Sub.bmp", Command::Sub},
         {"Time.bmp", Command::Time}};
     for (const auto& [file, command] : commands)
         if (name == file)
@@ -155,7 +177,8 @@ std::string readReadme(const fs::path& source) {
 
 std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
     std::vector<WrittenFile> written;
-    const std::string readme = paths.readmeSource.empty() ? std::string() : readReadme(paths.readmeSource);
+    const std::string readme =
+        paths.readmeSource.empty() ? std::string() : readReadme(paths.readmeSource);
     const fs::path pictures = fs::path("pictures") / kBackdrop;
     for (const BackdropPicture& pic : backdropPictures()) {
         const fs::path rel = pictures / pic.name;
@@ -177,7 +200,8 @@ std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
         details.addString(set.name).addString(set.author).addString(set.description).endLine();
         details.save(paths.game / folder / "Details.txt");
     }
-    for (const auto& [name, full] : {std::pair{"ValoCup.gif", false}, std::pair{"ValoCupFull.gif", true}}) {
+    for (const auto& [name, full] :
+         {std::pair{"ValoCup.gif", false}, std::pair{"ValoCupFull.gif", true}}) {
         const fs::path rel = fs::path("Cups") / name;
         savePicture(drawTrophy(full), paths.game / rel, true);
         written.push_back({"Trophies: Cups/", rel});
@@ -187,7 +211,8 @@ std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
 
     if (!paths.overlay.empty()) {
         ensureFolder(paths.overlay.parent_path());
-        const QImage back(QString::fromStdString((paths.game / pictures / "PenaltyBack.jpg").string()));
+        const QImage back(
+            QString::fromStdString((paths.game / pictures / "PenaltyBack.jpg").string()));
         if (!drawTargetOverlay(back).save(QString::fromStdString(paths.overlay.string()), "PNG"))
             throw FileError(nameOf(paths.overlay), 0, "a PNG file that can be written");
     }

@@ -35,12 +35,13 @@ QGuiApplication& app() {
 }
 
 class ArtworkTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         app();
         folder_ = std::make_unique<TempFolder>();
-        written_ = generateArtwork({folder_->path(), KICKDECK_README_SOURCE,
-                                    folder_->path() / "sheet.png", folder_->path() / "overlay.png"});
+        written_ =
+            generateArtwork({folder_->path(), KICKDECK_README_SOURCE, folder_->path() / "sheet.png",
+                             folder_->path() / "overlay.png"});
     }
     static void TearDownTestSuite() { folder_.reset(); }
 
@@ -73,7 +74,8 @@ TEST_F(ArtworkTest, PictureSetFilesOpenInTheirFormatAtTheirSize) {
     };
     for (const Expected& e : pictures) {
         SCOPED_TRACE(e.name);
-        QImageReader reader(QString::fromStdString((folder_->path() / "pictures/Stadium" / e.name).string()));
+        QImageReader reader(
+            QString::fromStdString((folder_->path() / "pictures/Stadium" / e.name).string()));
         EXPECT_EQ(reader.format().toStdString(), e.format);
         const QImage img = reader.read();
         ASSERT_FALSE(img.isNull());
@@ -86,7 +88,8 @@ TEST_F(ArtworkTest, PictureSetFilesOpenInTheirFormatAtTheirSize) {
     }
     // The two button textures only need to be BMPs wide enough to stretch.
     for (const char* name : {"OptionBack.bmp", "PinkBack.bmp"}) {
-        QImageReader reader(QString::fromStdString((folder_->path() / "pictures/Stadium" / name).string()));
+        QImageReader reader(
+            QString::fromStdString((folder_->path() / "pictures/Stadium" / name).string()));
         EXPECT_EQ(reader.format().toStdString(), "bmp") << name;
         EXPECT_GE(reader.size().width(), 100) << name;
     }
@@ -126,18 +129,28 @@ std::string nearestClass(QRgb px) {
 
 TEST_F(ArtworkTest, EveryCardsetHasAll31PicturesColouredByClass) {
     // What a player reads off a card's colour must match the counters.
-    const std::map<std::string, std::string> classOf = {
-        {"Goal1on1Card.gif", "goal"},       {"GoalHeaderCard.gif", "goal"},
-        {"GoalOpenCard.gif", "goal"},       {"GoalScrambleCard.gif", "goal"},
-        {"ChanceAcuteCard.gif", "chance"},  {"ChanceHeaderCard.gif", "chance"},
-        {"ChanceLongshotCard.gif", "chance"}, {"ChanceNormalCard.gif", "chance"},
-        {"BChanceFreeKickCard.gif", "chance"}, {"BChanceHeaderCard.gif", "chance"},
-        {"BChanceLongShotCard.gif", "chance"}, {"BChanceNormalCard.gif", "chance"},
-        {"PassCard.gif", "pass"},           {"BPassCard.gif", "pass"},
-        {"TackleCard.gif", "tackle"},       {"TackleRideCard.gif", "tackle"},
-        {"TackleFoulCard.gif", "tackle"},   {"PenaltyCard.gif", "other"},
-        {"InjuryCard.gif", "other"},        {"OffsideCard.gif", "other"},
-        {"RedCard.gif", "other"},           {"EndOfHalfCard.gif", "other"}};
+    const std::map<std::string, std::string> classOf = {{"Goal1on1Card.gif", "goal"},
+                                                        {"GoalHeaderCard.gif", "goal"},
+                                                        {"GoalOpenCard.gif", "goal"},
+                                                        {"GoalScrambleCard.gif", "goal"},
+                                                        {"ChanceAcuteCard.gif", "chance"},
+                                                        {"ChanceHeaderCard.gif", "chance"},
+                                                        {"ChanceLongshotCard.gif", "chance"},
+                                                        {"ChanceNormalCard.gif", "chance"},
+                                                        {"BChanceFreeKickCard.gif", "chance"},
+                                                        {"BChanceHeaderCard.gif", "chance"},
+                                                        {"BChanceLongShotCard.gif", "chance"},
+                                                        {"BChanceNormalCard.gif", "chance"},
+                                                        {"PassCard.gif", "pass"},
+                                                        {"BPassCard.gif", "pass"},
+                                                        {"TackleCard.gif", "tackle"},
+                                                        {"TackleRideCard.gif", "tackle"},
+                                                        {"TackleFoulCard.gif", "tackle"},
+                                                        {"PenaltyCard.gif", "other"},
+                                                        {"InjuryCard.gif", "other"},
+                                                        {"OffsideCard.gif", "other"},
+                                                        {"RedCard.gif", "other"},
+                                                        {"EndOfHalfCard.gif", "other"}};
     ASSERT_EQ(cardsetPictureNames().size(), 31u);
     for (const CardsetInfo& set : cardsets()) {
         for (const char* name : cardsetPictureNames()) {
@@ -155,7 +168,8 @@ TEST_F(ArtworkTest, EveryCardsetHasAll31PicturesColouredByClass) {
             if (cls == classOf.end())
                 continue; // skill pictures belong to no class
             // Classic: the band at the top; Floodlight: the rim down the side.
-            const QRgb sample = std::string(set.folder) == "Classic" ? img.pixel(41, 6) : img.pixel(2, 60);
+            const QRgb sample =
+                std::string(set.folder) == "Classic" ? img.pixel(41, 6) : img.pixel(2, 60);
             EXPECT_EQ(nearestClass(sample), cls->second);
         }
     }
@@ -165,9 +179,11 @@ TEST_F(ArtworkTest, CommandPicturesStandOnTheYellowKeyAndDifferFromEachOther) {
     const QRgb yellow = qRgb(255, 255, 0);
     for (const CardsetInfo& set : cardsets()) {
         std::vector<QImage> icons;
-        for (const char* name : {"AllOutAttack.bmp", "Possession.bmp", "Offside.bmp", "Sub.bmp", "Time.bmp"}) {
+        for (const char* name :
+             {"AllOutAttack.bmp", "Possession.bmp", "Offside.bmp", "Sub.bmp", "Time.bmp"}) {
             SCOPED_TRACE(std::string(set.folder) + "/" + name);
-            const QImage img = load(fs::path("cards") / set.folder / name).convertToFormat(QImage::Format_RGB32);
+            const QImage img =
+                load(fs::path("cards") / set.folder / name).convertToFormat(QImage::Format_RGB32);
             ASSERT_FALSE(img.isNull());
             EXPECT_LE(img.width(), 29); // leaves the button's edge clear
             EXPECT_EQ(img.pixel(0, 0) | 0xff000000u, yellow);
@@ -186,7 +202,8 @@ TEST_F(ArtworkTest, CommandPicturesStandOnTheYellowKeyAndDifferFromEachOther) {
 TEST_F(ArtworkTest, DetailsNameTheCardsetAndAMadeUpAuthor) {
     for (const CardsetInfo& set : cardsets()) {
         SCOPED_TRACE(set.folder);
-        ItemReader details = ItemReader::open(folder_->path() / "cards" / set.folder / "Details.txt");
+        ItemReader details =
+            ItemReader::open(folder_->path() / "cards" / set.folder / "Details.txt");
         EXPECT_EQ(details.readString(), set.folder);
         EXPECT_FALSE(details.readString().empty());
         EXPECT_GT(details.readString().size(), 20u);
@@ -242,11 +259,13 @@ TEST_F(ArtworkTest, SameSourcesGiveTheSameBytes) {
     int compared = 0;
     for (const WrittenFile& f : written_) {
         SCOPED_TRACE(f.relative.generic_string());
-        EXPECT_EQ(readWholeFile(folder_->path() / f.relative), readWholeFile(again.path() / f.relative));
+        EXPECT_EQ(readWholeFile(folder_->path() / f.relative),
+                  readWholeFile(again.path() / f.relative));
         ++compared;
     }
     EXPECT_EQ(compared, 15 + 2 * 31 + 2);
-    EXPECT_EQ(readWholeFile(folder_->path() / "Readme.htm"), readWholeFile(again.path() / "Readme.htm"));
+    EXPECT_EQ(readWholeFile(folder_->path() / "Readme.htm"),
+              readWholeFile(again.path() / "Readme.htm"));
 }
 
 TEST_F(ArtworkTest, ContactSheetHoldsEveryPicture) {
@@ -259,9 +278,9 @@ TEST_F(ArtworkTest, ContactSheetHoldsEveryPicture) {
 
 TEST_F(ArtworkTest, ReadmeIsAStandaloneGuide) {
     const std::string html = readWholeFile(folder_->path() / "Readme.htm");
-    for (const char* part : {"<table", "Contents", "Keyboard", "All Out Attack", "Play For Time",
-                             "golden goal", "shoot-out", "Qualifying and finals", "Floodlight",
-                             "KickdeckEdit"})
+    for (const char* part :
+         {"<table", "Contents", "Keyboard", "All Out Attack", "Play For Time", "golden goal",
+          "shoot-out", "Qualifying and finals", "Floodlight", "KickdeckEdit"})
         EXPECT_NE(html.find(part), std::string::npos) << part;
     for (const char* banned : {"<script", "http:", "https:", "<img"})
         EXPECT_EQ(html.find(banned), std::string::npos) << banned;
@@ -315,8 +334,9 @@ TEST(GifFile, ManyColoursAreReducedCloselyAndTransparencyKept) {
     EXPECT_EQ(back.size(), img.size());
     EXPECT_EQ(qAlpha(back.pixel(3, 3)), 0);
     EXPECT_EQ(qAlpha(back.pixel(40, 40)), 255);
-    EXPECT_THROW(writeGif(img, QString::fromStdString((scratch.path() / "no/such/t.gif").string()), true),
-                 FileError);
+    EXPECT_THROW(
+        writeGif(img, QString::fromStdString((scratch.path() / "no/such/t.gif").string()), true),
+        FileError);
 }
 
 } // namespace

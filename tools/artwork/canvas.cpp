@@ -19,9 +19,8 @@ QString pickFamily(const QStringList& wanted) {
 
 const QString& family(Face face) {
     static const QString sans = pickFamily({"Liberation Sans", "DejaVu Sans", "Arial"});
-    static const QString narrow =
-        pickFamily({"Liberation Sans Narrow", "DejaVu Sans Condensed", "Liberation Sans",
-                    "DejaVu Sans"});
+    static const QString narrow = pickFamily(
+        {"Liberation Sans Narrow", "DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"});
     static const QString serif = pickFamily({"Liberation Serif", "DejaVu Serif"});
     switch (face) {
     case Face::Narrow:
@@ -148,8 +147,7 @@ void drawBall(QPainter& p, QPointF c, double r, double spin, bool shadow) {
     pentagon(mid, r * 0.36, spin);
     for (int i = 0; i < 5; ++i) {
         const double a = spin + i * 2 * M_PI / 5 - M_PI / 2 + M_PI / 5;
-        pentagon(c + QPointF(std::cos(a) * r * 0.98, std::sin(a) * r * 0.98), r * 0.3,
-                 a + M_PI);
+        pentagon(c + QPointF(std::cos(a) * r * 0.98, std::sin(a) * r * 0.98), r * 0.3, a + M_PI);
     }
     p.setClipping(false);
     // A small highlight keeps the ball round at tiny sizes.

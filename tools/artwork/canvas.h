@@ -39,13 +39,13 @@ QColor mix(QColor a, QColor b, double t);
 // A small deterministic pseudo-random source for textures (crowds, grass
 // grain): same seed, same sequence, on every machine.
 class Speckle {
-public:
+  public:
     explicit Speckle(unsigned seed) : state_(seed * 2654435761u + 12345u) {}
     unsigned next();
     double unit() { return (next() >> 8) / double(1u << 24); }
     double between(double a, double b) { return a + (b - a) * unit(); }
 
-private:
+  private:
     unsigned state_;
 };
 

@@ -12,11 +12,16 @@ namespace kickdeck::artwork {
 
 QColor classColour(CardClass c) {
     switch (c) {
-    case CardClass::Goal: return QColor(24, 64, 214);
-    case CardClass::Chance: return QColor(0, 206, 232);
-    case CardClass::Pass: return QColor(255, 222, 0);
-    case CardClass::Tackle: return QColor(214, 28, 32);
-    case CardClass::Other: return QColor(36, 170, 64);
+    case CardClass::Goal:
+        return QColor(24, 64, 214);
+    case CardClass::Chance:
+        return QColor(0, 206, 232);
+    case CardClass::Pass:
+        return QColor(255, 222, 0);
+    case CardClass::Tackle:
+        return QColor(214, 28, 32);
+    case CardClass::Other:
+        return QColor(36, 170, 64);
     }
     return Qt::gray;
 }
@@ -33,10 +38,12 @@ const std::vector<CardFace>& cardFaces() {
         {"GoalScrambleCard.gif", CardClass::Goal, "GOAL", "SIX-YARD STAB", Scene::Scramble, 3},
         {"ChanceAcuteCard.gif", CardClass::Chance, "CHANCE", "ACUTE ANGLE", Scene::AcuteAngle, 2},
         {"ChanceHeaderCard.gif", CardClass::Chance, "CHANCE", "HEADER", Scene::Header, 2},
-        {"ChanceLongshotCard.gif", CardClass::Chance, "CHANCE", "EDGE OF THE BOX", Scene::EdgeOfBox, 2},
+        {"ChanceLongshotCard.gif", CardClass::Chance, "CHANCE", "EDGE OF THE BOX", Scene::EdgeOfBox,
+         2},
         {"ChanceNormalCard.gif", CardClass::Chance, "CHANCE", "SHOT IN THE BOX", Scene::BoxShot, 2},
         {"BChanceFreeKickCard.gif", CardClass::Chance, "CHANCE", "FREE KICK", Scene::FreeKick, 1},
-        {"BChanceHeaderCard.gif", CardClass::Chance, "CHANCE", "LOOPING HEADER", Scene::LoopingHeader, 1},
+        {"BChanceHeaderCard.gif", CardClass::Chance, "CHANCE", "LOOPING HEADER",
+         Scene::LoopingHeader, 1},
         {"BChanceLongShotCard.gif", CardClass::Chance, "CHANCE", "LONG RANGE", Scene::LongRange, 1},
         {"BChanceNormalCard.gif", CardClass::Chance, "CHANCE", "HALF VOLLEY", Scene::HalfVolley, 1},
         {"PassCard.gif", CardClass::Pass, "PASS", "TO FEET", Scene::Pass, 0},
@@ -114,7 +121,8 @@ void pipsAt(QPainter& p, QPointF right, int count, QColor fill, QColor rim) {
 }
 
 // Fits a word into a width by narrowing the font if it must.
-QFont fitted(Face face, double size, int weight, const QString& text, double width, bool italic = false) {
+QFont fitted(Face face, double size, int weight, const QString& text, double width,
+             bool italic = false) {
     QFont f = artFont(face, size, weight, italic);
     while (QFontMetricsF(f).horizontalAdvance(text) > width && f.pixelSize() > 7)
         f.setPixelSize(f.pixelSize() - 1);

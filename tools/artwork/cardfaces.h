@@ -31,7 +31,7 @@ const std::vector<CardFace>& cardFaces();
 // The two looks: the daylight "Classic" and the floodlit "Floodlight".
 enum class CardStyle { Classic, Floodlight };
 
-QImage drawCard(const CardFace& face, CardStyle style);  // 83 x 121
-QImage drawSkillCard(int level, CardStyle style);         // 83 x 121, level 0 to 3
+QImage drawCard(const CardFace& face, CardStyle style); // 83 x 121
+QImage drawSkillCard(int level, CardStyle style);       // 83 x 121, level 0 to 3
 
 } // namespace kickdeck::artwork

@@ -22,8 +22,8 @@ void stadiumEnd(QPainter& p, const SceneTheme& th, double horizon, unsigned seed
     const double standTop = std::max(2.0, horizon - 24);
     p.fillRect(QRectF(0, standTop, 100, horizon - standTop), th.stand);
     Speckle s(seed);
-    static const QColor shirts[5] = {{220, 60, 60}, {240, 240, 240}, {60, 110, 210},
-                                     {240, 200, 70}, {90, 90, 100}};
+    static const QColor shirts[5] = {
+        {220, 60, 60}, {240, 240, 240}, {60, 110, 210}, {240, 200, 70}, {90, 90, 100}};
     p.setPen(Qt::NoPen);
     for (double y = standTop + 1; y < horizon - 5; y += 2.6)
         for (double x = 0; x < 100; x += 2.4) {
@@ -31,7 +31,8 @@ void stadiumEnd(QPainter& p, const SceneTheme& th, double horizon, unsigned seed
             p.setBrush(c);
             p.drawRect(QRectF(x + s.between(-0.4, 0.4), y, 1.7, 1.7));
         }
-    p.fillRect(QRectF(0, horizon - 5, 100, 5), th.night ? QColor(20, 60, 130) : QColor(30, 80, 160));
+    p.fillRect(QRectF(0, horizon - 5, 100, 5),
+               th.night ? QColor(20, 60, 130) : QColor(30, 80, 160));
     p.fillRect(QRectF(0, horizon - 5, 100, 0.7), QColor(255, 255, 255, 90));
     if (th.night) {
         for (double x : {12.0, 88.0}) {
@@ -124,7 +125,9 @@ void boxLines(QPainter& p, const SceneTheme& th, double cx, double ground, doubl
     p.restore();
 }
 
-void ball(QPainter& p, QPointF c, double r, double spin = 0) { drawBall(p, c, r, spin, true); }
+void ball(QPainter& p, QPointF c, double r, double spin = 0) {
+    drawBall(p, c, r, spin, true);
+}
 
 void flightPath(QPainter& p, const SceneTheme& th, const QPainterPath& path, bool dashed = true) {
     p.save();
@@ -432,8 +435,9 @@ void offside(QPainter& p, const SceneTheme& th) {
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c) {
             p.setBrush((r + c) % 2 ? QColor(255, 220, 0) : QColor(230, 30, 30));
-            p.drawRect(QRectF(flag.left() + c * flag.width() / 3, flag.top() + r * flag.height() / 2,
-                              flag.width() / 3, flag.height() / 2));
+            p.drawRect(QRectF(flag.left() + c * flag.width() / 3,
+                              flag.top() + r * flag.height() / 2, flag.width() / 3,
+                              flag.height() / 2));
         }
 }
 
@@ -458,7 +462,8 @@ void redCard(QPainter& p, const SceneTheme& th) {
     for (int i = 0; i < 7; ++i) {
         const double a = -M_PI * 0.95 + i * M_PI * 0.15;
         const QPointF c = hand + QPointF(1, -7);
-        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 11, c + QPointF(std::cos(a), std::sin(a)) * 15);
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 11,
+                   c + QPointF(std::cos(a), std::sin(a)) * 15);
     }
 }
 
@@ -537,28 +542,72 @@ void drawScene(QPainter& p, const QRectF& area, Scene scene, const SceneTheme& t
     p.translate(area.topLeft());
     p.scale(area.width() / 100.0, area.height() / 80.0);
     switch (scene) {
-    case Scene::OneOnOne: oneOnOne(p, theme); break;
-    case Scene::FarPostHeader: farPostHeader(p, theme); break;
-    case Scene::OpenGoal: openGoal(p, theme); break;
-    case Scene::Scramble: scramble(p, theme); break;
-    case Scene::AcuteAngle: acuteAngle(p, theme); break;
-    case Scene::Header: header(p, theme); break;
-    case Scene::EdgeOfBox: edgeOfBox(p, theme); break;
-    case Scene::BoxShot: boxShot(p, theme); break;
-    case Scene::FreeKick: freeKick(p, theme); break;
-    case Scene::LoopingHeader: loopingHeader(p, theme); break;
-    case Scene::LongRange: longRange(p, theme); break;
-    case Scene::HalfVolley: halfVolley(p, theme); break;
-    case Scene::Pass: pass(p, theme); break;
-    case Scene::RiskyPass: riskyPass(p, theme); break;
-    case Scene::Penalty: penalty(p, theme); break;
-    case Scene::Injury: injury(p, theme); break;
-    case Scene::Offside: offside(p, theme); break;
-    case Scene::RedCard: redCard(p, theme); break;
-    case Scene::Tackle: tackle(p, theme); break;
-    case Scene::RideTackle: rideTackle(p, theme); break;
-    case Scene::Foul: foul(p, theme); break;
-    case Scene::EndOfHalf: endOfHalf(p, theme); break;
+    case Scene::OneOnOne:
+        oneOnOne(p, theme);
+        break;
+    case Scene::FarPostHeader:
+        farPostHeader(p, theme);
+        break;
+    case Scene::OpenGoal:
+        openGoal(p, theme);
+        break;
+    case Scene::Scramble:
+        scramble(p, theme);
+        break;
+    case Scene::AcuteAngle:
+        acuteAngle(p, theme);
+        break;
+    case Scene::Header:
+        header(p, theme);
+        break;
+    case Scene::EdgeOfBox:
+        edgeOfBox(p, theme);
+        break;
+    case Scene::BoxShot:
+        boxShot(p, theme);
+        break;
+    case Scene::FreeKick:
+        freeKick(p, theme);
+        break;
+    case Scene::LoopingHeader:
+        loopingHeader(p, theme);
+        break;
+    case Scene::LongRange:
+        longRange(p, theme);
+        break;
+    case Scene::HalfVolley:
+        halfVolley(p, theme);
+        break;
+    case Scene::Pass:
+        pass(p, theme);
+        break;
+    case Scene::RiskyPass:
+        riskyPass(p, theme);
+        break;
+    case Scene::Penalty:
+        penalty(p, theme);
+        break;
+    case Scene::Injury:
+        injury(p, theme);
+        break;
+    case Scene::Offside:
+        offside(p, theme);
+        break;
+    case Scene::RedCard:
+        redCard(p, theme);
+        break;
+    case Scene::Tackle:
+        tackle(p, theme);
+        break;
+    case Scene::RideTackle:
+        rideTackle(p, theme);
+        break;
+    case Scene::Foul:
+        foul(p, theme);
+        break;
+    case Scene::EndOfHalf:
+        endOfHalf(p, theme);
+        break;
     }
     p.restore();
 }

@@ -11,11 +11,28 @@ namespace kickdeck::artwork {
 // The moments the cards show: one per commentary line a card picture
 // stands beside.
 enum class Scene {
-    OneOnOne, FarPostHeader, OpenGoal, Scramble,
-    AcuteAngle, Header, EdgeOfBox, BoxShot,
-    FreeKick, LoopingHeader, LongRange, HalfVolley,
-    Pass, RiskyPass, Penalty, Injury, Offside, RedCard,
-    Tackle, RideTackle, Foul, EndOfHalf,
+    OneOnOne,
+    FarPostHeader,
+    OpenGoal,
+    Scramble,
+    AcuteAngle,
+    Header,
+    EdgeOfBox,
+    BoxShot,
+    FreeKick,
+    LoopingHeader,
+    LongRange,
+    HalfVolley,
+    Pass,
+    RiskyPass,
+    Penalty,
+    Injury,
+    Offside,
+    RedCard,
+    Tackle,
+    RideTackle,
+    Foul,
+    EndOfHalf,
 };
 
 // How a cardset paints its scenes: daylight or floodlit night, the kits.

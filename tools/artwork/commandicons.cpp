@@ -65,8 +65,9 @@ void swapArrows(QPainter& p, QColor in, QColor out) {
             a << QPointF(x, 2) << QPointF(x + 5.5, 9) << QPointF(x + 2.5, 9) << QPointF(x + 2.5, 22)
               << QPointF(x - 2.5, 22) << QPointF(x - 2.5, 9) << QPointF(x - 5.5, 9);
         else
-            a << QPointF(x, 23) << QPointF(x + 5.5, 16) << QPointF(x + 2.5, 16) << QPointF(x + 2.5, 3)
-              << QPointF(x - 2.5, 3) << QPointF(x - 2.5, 16) << QPointF(x - 5.5, 16);
+            a << QPointF(x, 23) << QPointF(x + 5.5, 16) << QPointF(x + 2.5, 16)
+              << QPointF(x + 2.5, 3) << QPointF(x - 2.5, 3) << QPointF(x - 2.5, 16)
+              << QPointF(x - 5.5, 16);
         p.setPen(QPen(kOutline, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(c);
         p.drawPolygon(a);

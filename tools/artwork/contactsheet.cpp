@@ -39,7 +39,8 @@ QImage makeContactSheet(const std::filesystem::path& game, const std::vector<Wri
         const QString path = QString::fromStdString((game / f.relative).string());
         const QImage img(path);
         if (img.isNull())
-            throw FileError((game / f.relative).generic_string(), 0, "a picture that can be read back");
+            throw FileError((game / f.relative).generic_string(), 0,
+                            "a picture that can be read back");
         if (f.group != group) {
             if (!placed.empty())
                 y += rowH + kGap + 6;
@@ -69,8 +70,8 @@ QImage makeContactSheet(const std::filesystem::path& game, const std::vector<Wri
     p.setFont(artFont(Face::Sans, 18, QFont::Bold));
     p.setPen(QColor(255, 230, 140));
     for (const auto& [text, at] : headings)
-        p.drawText(QRect(at.x(), at.y(), kSheetWidth, kHeading - 6), Qt::AlignLeft | Qt::AlignVCenter,
-                   text);
+        p.drawText(QRect(at.x(), at.y(), kSheetWidth, kHeading - 6),
+                   Qt::AlignLeft | Qt::AlignVCenter, text);
     p.setFont(labelFont);
     for (const Placed& item : placed) {
         if (item.image.hasAlphaChannel())

@@ -36,7 +36,9 @@ int widestChannel(const Box& box, int* spread) {
     return best;
 }
 
-int channel(QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); }
+int channel(QRgb c, int ch) {
+    return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
+}
 
 std::vector<QRgb> medianCut(const QHash<QRgb, int>& histogram, int maxColours) {
     Box all;
@@ -208,9 +210,9 @@ void writeGif(const QImage& image, const QString& path, bool transparent) {
     if (transparent)
         entries[0] = GifColorType{255, 0, 255};
     for (size_t i = 0; i < ix.palette.size(); ++i)
-        entries[i + offset] = GifColorType{GifByteType(qRed(ix.palette[i])),
-                                           GifByteType(qGreen(ix.palette[i])),
-                                           GifByteType(qBlue(ix.palette[i]))};
+        entries[i + offset] =
+            GifColorType{GifByteType(qRed(ix.palette[i])), GifByteType(qGreen(ix.palette[i])),
+                         GifByteType(qBlue(ix.palette[i]))};
 
     const QString temp = path + ".part";
     QFile file(temp);

@@ -31,9 +31,8 @@ int main(int argc, char** argv) {
         }
     }
     if (paths.game.empty()) {
-        std::fprintf(stderr,
-                     "usage: kickdeck_artwork --game DIR [--readme FILE] [--sheet PNG] "
-                     "[--overlay PNG]\n");
+        std::fprintf(stderr, "usage: kickdeck_artwork --game DIR [--readme FILE] [--sheet PNG] "
+                             "[--overlay PNG]\n");
         return 2;
     }
     try {

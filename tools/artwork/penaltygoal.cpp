@@ -18,7 +18,9 @@ constexpr Twips kTargets[12] = {{595, 4635},  {4320, 2655}, {7840, 4635}, {1855,
                                 {6605, 4715}, {1855, 5635}, {4355, 5635}, {6605, 5635}};
 constexpr double kPlace = 675 / 15.0;
 
-QRectF twipsRect(int left, int top) { return QRectF(left / 15.0, top / 15.0, kPlace, kPlace); }
+QRectF twipsRect(int left, int top) {
+    return QRectF(left / 15.0, top / 15.0, kPlace, kPlace);
+}
 
 void drawSky(QPainter& p) {
     QLinearGradient sky(0, 0, 0, 200);
@@ -43,8 +45,8 @@ void drawStands(QPainter& p) {
             for (double x = -2; x < PenaltyWidth; x += 5.2) {
                 const double jx = x + s.between(-1.2, 1.2);
                 const int pick = int(s.unit() * 6);
-                static const QColor shirts[6] = {{180, 40, 40}, {230, 230, 230}, {40, 80, 170},
-                                                 {220, 190, 60}, {60, 60, 70}, {200, 110, 60}};
+                static const QColor shirts[6] = {{180, 40, 40},  {230, 230, 230}, {40, 80, 170},
+                                                 {220, 190, 60}, {60, 60, 70},    {200, 110, 60}};
                 QColor c = mix(shirts[pick], QColor(20, 22, 34), 0.62 - light * 0.3);
                 p.setPen(Qt::NoPen);
                 p.setBrush(c);
@@ -218,7 +220,9 @@ QRectF targetPlace(int place) {
     return twipsRect(kTargets[place - 1].left, kTargets[place - 1].top);
 }
 
-QRectF ballSpot() { return twipsRect(4355, 7830); }
+QRectF ballSpot() {
+    return twipsRect(4355, 7830);
+}
 
 GoalFrame penaltyGoal() {
     // Posts between the wide places (1, 3) and the goal's outer columns, the

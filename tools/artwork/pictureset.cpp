@@ -56,8 +56,8 @@ void crowd(QPainter& p, const QPolygonF& area, double rowH, double seatW, unsign
     g.setColorAt(1, mix(QColor(52, 56, 76), Qt::black, dim));
     p.fillRect(b, g);
     Speckle s(seed);
-    static const QColor shirts[7] = {{200, 40, 40},  {235, 235, 235}, {40, 90, 190}, {230, 200, 60},
-                                     {70, 70, 80},   {210, 120, 50},  {40, 150, 80}};
+    static const QColor shirts[7] = {{200, 40, 40}, {235, 235, 235}, {40, 90, 190}, {230, 200, 60},
+                                     {70, 70, 80},  {210, 120, 50},  {40, 150, 80}};
     p.setPen(Qt::NoPen);
     int row = 0;
     for (double y = b.top() + 2; y < b.bottom(); y += rowH, ++row) {
@@ -81,7 +81,8 @@ void perspectivePitch(QPainter& p, double top, double bottom, double topHalfWidt
     p.save();
     QPolygonF field;
     field << QPointF(cx - topHalfWidth - 60, top) << QPointF(cx + topHalfWidth + 60, top)
-          << QPointF(cx + bottomHalfWidth + 200, bottom) << QPointF(cx - bottomHalfWidth - 200, bottom);
+          << QPointF(cx + bottomHalfWidth + 200, bottom)
+          << QPointF(cx - bottomHalfWidth - 200, bottom);
     QPainterPath clip;
     clip.addPolygon(field);
     p.setClipPath(clip);
@@ -98,7 +99,8 @@ void perspectivePitch(QPainter& p, double top, double bottom, double topHalfWidt
     Speckle s(9);
     for (int k = 0; k < 9000; ++k) {
         const double x = s.unit() * kScreenW, yy = top + s.unit() * (bottom - top);
-        p.fillRect(QRectF(x, yy, 1, 1), s.unit() < 0.5 ? QColor(0, 0, 0, 22) : QColor(255, 255, 255, 12));
+        p.fillRect(QRectF(x, yy, 1, 1),
+                   s.unit() < 0.5 ? QColor(0, 0, 0, 22) : QColor(255, 255, 255, 12));
     }
     // Pool of light from the towers.
     QRadialGradient pool(QPointF(cx, top + (bottom - top) * 0.35), kScreenW * 0.6);
@@ -109,7 +111,8 @@ void perspectivePitch(QPainter& p, double top, double bottom, double topHalfWidt
     const QColor line(240, 244, 236, 200);
     auto at = [&](double u, double v) { // u -1..1 across, v 0..1 from far to near
         const double yy = top + (bottom - top) * (v * v * 0.35 + v * 0.65);
-        const double hw = topHalfWidth + (bottomHalfWidth - topHalfWidth) * ((yy - top) / (bottom - top));
+        const double hw =
+            topHalfWidth + (bottomHalfWidth - topHalfWidth) * ((yy - top) / (bottom - top));
         return QPointF(cx + u * hw, yy);
     };
     p.setPen(QPen(line, 2.2));
@@ -223,7 +226,8 @@ QImage drawBack2() {
     Speckle s(21);
     for (int k = 0; k < 26000; ++k) {
         const double x = s.unit() * kScreenW, y = s.unit() * kScreenH;
-        p.fillRect(QRectF(x, y, 1, 1.6), s.unit() < 0.55 ? QColor(0, 0, 0, 20) : QColor(255, 255, 255, 10));
+        p.fillRect(QRectF(x, y, 1, 1.6),
+                   s.unit() < 0.55 ? QColor(0, 0, 0, 20) : QColor(255, 255, 255, 10));
     }
     p.setPen(QPen(QColor(230, 240, 230, 40), 5));
     p.setBrush(Qt::NoBrush);
@@ -246,9 +250,8 @@ QImage drawTitle() {
     const QString words = "KICKDECK 2004";
     QFont font = artFont(Face::Sans, 40, QFont::Black, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    while (font.pixelSize() > 10 &&
-           (QFontMetricsF(font).horizontalAdvance(words) > 388 ||
-            QFontMetricsF(font).capHeight() > 30))
+    while (font.pixelSize() > 10 && (QFontMetricsF(font).horizontalAdvance(words) > 388 ||
+                                     QFontMetricsF(font).capHeight() > 30))
         font.setPixelSize(font.pixelSize() - 1);
     const QFontMetricsF fm(font);
     const double x = (401 - fm.horizontalAdvance(words)) / 2;
@@ -363,8 +366,10 @@ QImage drawCardBack() {
     p.setClipPath(clip);
     p.setPen(QPen(QColor(255, 255, 255, 34), 1));
     for (double d = -130; d < 130; d += 8) {
-        p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d + 120, inner.top() + 120));
-        p.drawLine(QPointF(inner.right() - d, inner.top()), QPointF(inner.right() - d - 120, inner.top() + 120));
+        p.drawLine(QPointF(inner.left() + d, inner.top()),
+                   QPointF(inner.left() + d + 120, inner.top() + 120));
+        p.drawLine(QPointF(inner.right() - d, inner.top()),
+                   QPointF(inner.right() - d - 120, inner.top() + 120));
     }
     p.restore();
     p.setPen(QPen(QColor(230, 200, 90), 1.2));
@@ -381,8 +386,10 @@ QImage drawCardBack() {
     drawBall(p, c, 14, 0.2, false);
     p.setFont(artFont(Face::Sans, 8, QFont::Bold));
     p.setPen(QColor(236, 204, 96));
-    p.drawText(QRectF(inner.left(), inner.top() + 8, inner.width(), 12), Qt::AlignCenter, "KICKDECK");
-    p.drawText(QRectF(inner.left(), inner.bottom() - 20, inner.width(), 12), Qt::AlignCenter, "2004");
+    p.drawText(QRectF(inner.left(), inner.top() + 8, inner.width(), 12), Qt::AlignCenter,
+               "KICKDECK");
+    p.drawText(QRectF(inner.left(), inner.bottom() - 20, inner.width(), 12), Qt::AlignCenter,
+               "2004");
     return img;
 }
 
@@ -432,8 +439,8 @@ QImage drawChampionshipIcon(int which) {
         Speckle s(51);
         for (int i = 0; i < 14; ++i) {
             const double x = 10 + (i % 7) * 20.5, y = i < 7 ? 132 : 139;
-            static const QColor flags[6] = {{230, 40, 40}, {250, 250, 250}, {30, 90, 200},
-                                            {250, 200, 30}, {30, 150, 70},  {20, 20, 20}};
+            static const QColor flags[6] = {{230, 40, 40},  {250, 250, 250}, {30, 90, 200},
+                                            {250, 200, 30}, {30, 150, 70},   {20, 20, 20}};
             p.setPen(QPen(QColor(0, 0, 0), 0.6));
             p.setBrush(flags[s.next() % 6]);
             p.drawRect(QRectF(x, y, 7, 5));

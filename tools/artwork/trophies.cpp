@@ -34,8 +34,8 @@ void handles(QPainter& p, double cx, double y, double spread, double h, bool sil
                      cx + side * spread * 0.45, y + h + 6);
         p.setPen(QPen(QColor(40, 26, 6), 6.5, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(path);
-        p.setPen(QPen(silver ? QColor(214, 218, 228) : QColor(236, 176, 40), 4.2,
-                      Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(silver ? QColor(214, 218, 228) : QColor(236, 176, 40), 4.2, Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawPath(path);
         p.setPen(QPen(QColor(255, 255, 230, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(path.translated(-side * 0.8, -0.8));
