@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -175,10 +176,12 @@ TEST_F(ArtworkTest, EveryCardsetHasAll31PicturesColouredByClass) {
     }
 }
 
-TEST_F(ArtworkTest, CommandPicturesStandOnTheYellowKeyAndDifferFromEachOther) {
+TEST_F(ArtworkTest, CommandPicturesStandOnTheYellowKeyAndDifferEvenGreyedOut) {
     const QRgb yellow = qRgb(255, 255, 0);
     for (const CardsetInfo& set : cardsets()) {
-        std::vector<QImage> icons;
+        // A disabled button shows only the shape of what is not yellow, so
+        // the five shapes themselves must differ, not just their colours.
+        std::vector<std::vector<bool>> shapes;
         for (const char* name :
              {"AllOutAttack.bmp", "Possession.bmp", "Offside.bmp", "Sub.bmp", "Time.bmp"}) {
             SCOPED_TRACE(std::string(set.folder) + "/" + name);
@@ -187,14 +190,19 @@ TEST_F(ArtworkTest, CommandPicturesStandOnTheYellowKeyAndDifferFromEachOther) {
             ASSERT_FALSE(img.isNull());
             EXPECT_LE(img.width(), 29); // leaves the button's edge clear
             EXPECT_EQ(img.pixel(0, 0) | 0xff000000u, yellow);
-            int drawn = 0;
+            std::vector<bool> shape;
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
-                    drawn += (img.pixel(x, y) | 0xff000000u) != yellow;
+                    shape.push_back((img.pixel(x, y) | 0xff000000u) != yellow);
+            const auto drawn = std::count(shape.begin(), shape.end(), true);
             EXPECT_GT(drawn, img.width() * img.height() / 4);
-            for (const QImage& other : icons)
-                EXPECT_NE(img, other);
-            icons.push_back(img);
+            for (const auto& other : shapes) {
+                int differ = 0;
+                for (size_t i = 0; i < shape.size() && i < other.size(); ++i)
+                    differ += shape[i] != other[i];
+                EXPECT_GT(differ, 60);
+            }
+            shapes.push_back(shape);
         }
     }
 }

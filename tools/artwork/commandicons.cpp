@@ -100,6 +100,30 @@ void stopwatch(QPainter& p, QColor face, QColor hand) {
     p.drawLine(QPointF(12.5, 14), QPointF(12.5, 8));
 }
 
+// A bright rim hugging the icon's outline, like a sign lit at night. It
+// follows the icon's own shape, so a greyed-out button still shows which
+// command it is.
+QImage withGlow(const QImage& icon, QColor glow) {
+    const QImage src = icon.convertToFormat(QImage::Format_ARGB32);
+    QImage out = src;
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < src.width() && y < src.height() &&
+               qAlpha(src.pixel(x, y)) >= 128;
+    };
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) {
+            if (solid(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = solid(x + dx, y + dy);
+            if (near)
+                out.setPixel(x, y, glow.rgb());
+        }
+    return out;
+}
+
 } // namespace
 
 QImage drawCommandIcon(Command command, CardStyle style) {
@@ -109,12 +133,9 @@ QImage drawCommandIcon(Command command, CardStyle style) {
         prepare(p);
         const bool classic = style == CardStyle::Classic;
         if (!classic) {
-            // Floodlight icons sit on a dark round badge with a bright rim.
-            p.setPen(QPen(QColor(120, 220, 255), 1.4));
-            p.setBrush(QColor(14, 18, 34));
-            p.drawEllipse(QPointF(12.5, 12.5), 11.6, 11.6);
+            // Room for the glow drawn round the floodlit icons afterwards.
             p.translate(12.5, 12.5);
-            p.scale(0.78, 0.78);
+            p.scale(0.86, 0.86);
             p.translate(-12.5, -12.5);
         }
         switch (command) {
@@ -138,6 +159,8 @@ QImage drawCommandIcon(Command command, CardStyle style) {
             break;
         }
     }
+    if (style == CardStyle::Floodlight)
+        soft = withGlow(soft, QColor(120, 230, 255));
     return hardenOnKey(soft, QColor(255, 255, 0));
 }
 
