@@ -65,16 +65,27 @@ void MatchEngine::resetView() {
     view_.cmdKickOffPicture = picturesFile("Optionback.bmp");
 }
 
+namespace {
+
+// Both sides' team records, read before anything of the match changes.
+std::array<TeamRecord, 3> readSideTeams(const std::filesystem::path& programFolder,
+                                        const MatchSetUp& setUp) {
+    std::array<TeamRecord, 3> teams;
+    for (size_t s = 1; s <= 2; ++s) {
+        const SideState& side = setUp.sides[s];
+        teams[s] = readTeamRecord(programFolder, countryStem(side.CountryNo), side.DivisionNo,
+                                  side.TeamNo);
+    }
+    return teams;
+}
+
+} // namespace
+
 void MatchEngine::Load() {
     // A freshly loaded screen: nothing of an earlier match carries over. A
     // bad file leaves everything as it was.
     const MatchSetUp setUp = readMatchSetUp(programFolder_);
-    TeamRecord teams[3];
-    for (int s = 1; s <= 2; ++s) {
-        const SideState& side = setUp.sides[static_cast<size_t>(s)];
-        teams[s] = readTeamRecord(programFolder_, countryStem(side.CountryNo), side.DivisionNo,
-                                  side.TeamNo);
-    }
+    const auto teams = readSideTeams(programFolder_, setUp);
     Load(setUp, teams[1], teams[2]);
 }
 
@@ -114,12 +125,7 @@ void MatchEngine::SetUpMatch() {
     // Everything is read before anything changes, so a bad file leaves the
     // match as it was.
     const MatchSetUp setUp = readMatchSetUp(programFolder_);
-    TeamRecord teams[3];
-    for (int s = 1; s <= 2; ++s) {
-        const SideState& side = setUp.sides[static_cast<size_t>(s)];
-        teams[s] = readTeamRecord(programFolder_, countryStem(side.CountryNo), side.DivisionNo,
-                                  side.TeamNo);
-    }
+    const auto teams = readSideTeams(programFolder_, setUp);
     SetUpMatch(setUp, teams[1], teams[2]);
 }
 
