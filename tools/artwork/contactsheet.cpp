@@ -33,7 +33,7 @@ QImage makeContactSheet(const std::filesystem::path& game, const std::vector<Wri
     std::vector<Placed> placed;
     int x = kMargin, y = kMargin, rowH = 0;
     QString group;
-    const QFont labelFont = artFont(Face::Sans, 11, QFont::Normal);
+    const QFont labelFont = artFont(Face::Narrow, 11, QFont::Normal);
     const QFontMetrics fm(labelFont);
     for (const WrittenFile& f : files) {
         const QString path = QString::fromStdString((game / f.relative).string());
