@@ -100,6 +100,20 @@ class ScreenFlowTest : public QObject {
         QVERIFY(g.messages.errors()[0].find("SkinCards.txt") != std::string::npos);
     }
 
+    void laterTitleLoadKeepsTheLastGoodFolders() {
+        Game g;
+        g.navigator.start();
+        click(g.navigator.title(), "cmdNewFriendly");
+        settle();
+        g.game.folder.write("Files/SkinCards.txt", "\"../elsewhere\"\r\n");
+        click(g.navigator.teamSelect(), "cmdBack");
+        settle();
+        QVERIFY(g.navigator.title() && g.navigator.title()->isVisible());
+        QCOMPARE(g.messages.errors().size(), size_t(1));
+        QVERIFY(g.messages.errors()[0].find("SkinCards.txt") != std::string::npos);
+        QCOMPARE(g.shell.CardsFolder, g.game.folder.folder() + "cards/Classic/");
+    }
+
     void creditsShowEightLines() {
         Game g;
         g.navigator.start();
