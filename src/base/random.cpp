@@ -70,7 +70,13 @@ void SystemRandom::reseed() {
         state_[0] = 1;
 }
 
+void ScriptedRandom::fallBackTo(unsigned long long seed) {
+    fallback_ = std::make_unique<SystemRandom>(seed);
+}
+
 double ScriptedRandom::next() {
+    if (values_.empty() && fallback_)
+        return fallback_->next();
     if (values_.empty())
         throw std::logic_error("ScriptedRandom: no scripted draw left");
     double r = values_.front();

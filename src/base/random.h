@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 
 namespace kickdeck {
 
@@ -42,7 +43,9 @@ private:
 };
 
 // Plays back a list of r values (a test's draws). Running out is a test bug
-// and throws std::logic_error.
+// and throws std::logic_error, unless a fallback seed was given: then the
+// draws go on from that fixed-seed sequence, so a test or gallery page
+// scripts only the draws it is about.
 class ScriptedRandom : public Random {
 public:
     ScriptedRandom() = default;
@@ -53,9 +56,11 @@ public:
     // Queues the r that makes between(a, b) give `value`.
     void pushBetween(int a, int b, int value);
     std::size_t remaining() const { return values_.size(); }
+    void fallBackTo(unsigned long long seed);
 
 private:
     std::deque<double> values_;
+    std::unique_ptr<SystemRandom> fallback_;
 };
 
 // The one generator for the whole process.

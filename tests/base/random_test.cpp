@@ -88,3 +88,18 @@ TEST(SystemRandom, SameSeedSameSequence) {
 
 } // namespace
 } // namespace kickdeck
+
+namespace kickdeck {
+namespace {
+
+TEST(ScriptedRandom, FallsBackToASeededSequenceWhenAsked) {
+    ScriptedRandom rng{0.25};
+    rng.fallBackTo(11);
+    SystemRandom same(11);
+    EXPECT_EQ(rng.next(), 0.25);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rng.next(), same.next());
+}
+
+} // namespace
+} // namespace kickdeck

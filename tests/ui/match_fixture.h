@@ -22,24 +22,9 @@ namespace kickdeck::test {
 
 // Chance for the screens: queued draws first, then a fixed-seed sequence, so
 // a test scripts only the draws it is about.
-class QueuedRandom : public Random {
+class QueuedRandom : public ScriptedRandom {
   public:
-    QueuedRandom() : rest_(20261222) {}
-    double next() override {
-        if (queued_.empty())
-            return rest_.next();
-        const double r = queued_.front();
-        queued_.pop_front();
-        return r;
-    }
-    // Queues the r that makes between(a, b) give `value`.
-    void pushBetween(int a, int b, int value) {
-        queued_.push_back((value - a + 0.5) / (b - a + 1));
-    }
-
-  private:
-    SystemRandom rest_;
-    std::deque<double> queued_;
+    QueuedRandom() { fallBackTo(20261222); }
 };
 
 class RecordingHost : public MatchHost {

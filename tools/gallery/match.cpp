@@ -28,23 +28,9 @@ namespace kickdeck::gallery {
 namespace {
 
 // Fixed draws first, then a seeded sequence, so every run draws the same page.
-class PageRandom : public Random {
+class PageRandom : public ScriptedRandom {
   public:
-    PageRandom() : rest_(2004) {}
-    double next() override {
-        if (queued_.empty())
-            return rest_.next();
-        const double r = queued_.front();
-        queued_.pop_front();
-        return r;
-    }
-    void pushBetween(int a, int b, int value) {
-        queued_.push_back((value - a + 0.5) / (b - a + 1));
-    }
-
-  private:
-    SystemRandom rest_;
-    std::deque<double> queued_;
+    PageRandom() { fallBackTo(2004); }
 };
 
 class NoHost : public MatchHost {
