@@ -65,6 +65,40 @@ bool isGoalOutcome(int outcome) {
     return outcome == 1 || outcome == 2 || outcome == 4;
 }
 
+// A team name in capitals. Names come from Windows-1252 team files, so besides
+// the ASCII letters the accented Latin letters of that code page have capitals
+// too; each keeps its UTF-8 length, so the line is built in place.
+void appendCapitals(std::string& out, std::string_view name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        if (b < 0x80) {
+            out.push_back(static_cast<char>(std::toupper(b)));
+            continue;
+        }
+        if (i + 1 < name.size()) {
+            const auto c = static_cast<unsigned char>(name[i + 1]);
+            if (b == 0xC3 && c >= 0xA0 && c <= 0xBE && c != 0xB7) { // a-grave to thorn
+                out.push_back(static_cast<char>(b));
+                out.push_back(static_cast<char>(c - 0x20));
+                ++i;
+                continue;
+            }
+            if (b == 0xC3 && c == 0xBF) { // y-diaeresis
+                out.append("\xC5\xB8");
+                ++i;
+                continue;
+            }
+            if (b == 0xC5 && (c == 0xA1 || c == 0x93 || c == 0xBE)) { // s-caron, oe, z-caron
+                out.push_back(static_cast<char>(b));
+                out.push_back(static_cast<char>(c - 1));
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(name[i]);
+    }
+}
+
 } // namespace
 
 void MatchEngine::picClick(int place) {
@@ -319,8 +353,7 @@ bool MatchEngine::ResolveOutcome(int outcome, int ballSide, int place) {
         if (isGoalOutcome(outcome)) {
             std::string& text = view_.lblCommentary[2].text;
             text.assign("GOAL FOR ");
-            for (char c : me.name)
-                text.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+            appendCapitals(text, me.name);
             text.append("!!");
         } else {
             setCommentary(2, kMiss[w]);

@@ -131,6 +131,24 @@ TEST_F(PlayCardTest, GoalMakesTheScorerDefensiveAndHandsTheBallOver) {
     EXPECT_TRUE(s.InputEnabled); // side 2 is human: its move
 }
 
+TEST_F(PlayCardTest, GoalLineWritesAccentedNamesInCapitalsToo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C\u00f4te d'Ivoire", "GOAL FOR C\u00d4TE D'IVOIRE!!"},
+        {"\u00d6sterreich \u00fe\u00ff", "GOAL FOR \u00d6STERREICH \u00de\u0178!!"},
+        {"\u0161\u0153\u017e \u00df\u00f7", "GOAL FOR \u0160\u0152\u017d \u00df\u00f7!!"},
+    };
+    for (auto [name, expected] : cases) {
+        // Through the team file, as the match reads its names.
+        writeTeamRecord(folder.path(), "International", 1, 1, makeTeam(name, 70));
+        load();
+        arrangePeriod(1, 1, Goal);
+        random.pushBetween(1, 100, 1);
+        pushCommentary();
+        engine.PlayCard(1);
+        EXPECT_EQ(line(2), expected) << name;
+    }
+}
+
 TEST_F(PlayCardTest, KeepPossessionKeepsTheBallAfterAGoalAndAPass) {
     MatchState& s = engine.state();
     s.side(1).KeepPossessionPending = true;
