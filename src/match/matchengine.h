@@ -97,6 +97,9 @@ class MatchEngine {
     // ---- Called back by the penalty screen ----
     void Endpenalty();
     void EndShootout();
+    // The penalty screen could not open for the shoot-out: back to before
+    // it, without reading Files\Penalty.kdk, which still holds the request.
+    void cancelShootout();
 
     // ---- Procedures under their design names ----
     void SetUpMatch();

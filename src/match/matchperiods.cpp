@@ -131,11 +131,7 @@ void MatchEngine::EndShootout() {
     } catch (const std::exception& error) {
         // Without a winner the match goes back to before the shoot-out.
         reportError(error);
-        view_.penaltyRequested = false;
-        view_.enabled = true;
-        state_.Period = 3;
-        view_.cmdKickOffCaption = "Begin Shoot-out";
-        view_.cmdKickOffVisible = true;
+        cancelShootout();
         return;
     }
     ++state_.side(winner).Score;
@@ -147,6 +143,16 @@ void MatchEngine::EndShootout() {
     view_.enabled = true;
     view_.cmdKickOffVisible = true;
     view_.cmdKickOffCaption = kEndGame;
+}
+
+void MatchEngine::cancelShootout() {
+    if (!view_.penaltyRequested || !view_.penaltyIsShootout)
+        return;
+    view_.penaltyRequested = false;
+    view_.enabled = true;
+    state_.Period = 3;
+    view_.cmdKickOffCaption = "Begin Shoot-out";
+    view_.cmdKickOffVisible = true;
 }
 
 void MatchEngine::EndMatch() {

@@ -188,6 +188,31 @@ class MatchPenaltyTest : public QObject {
         const auto& state = m.screen->engine().state();
         QCOMPARE(state.side(state.Possession).IsHuman, state.InputEnabled);
     }
+
+    void shootoutThatCannotOpenIsNotWonByAnyone() {
+        // The hand-off file still holds the request, whose first item is the
+        // side in possession: it must not be read back as the winner.
+        Match m(MatchSides{.human1 = true, .human2 = false});
+        auto& engine = m.screen->engine();
+        engine.view().timerDelay = false;
+        engine.view().timerAIRun = false;
+        engine.state().Period = 3;
+        engine.state().Possession = 2;
+        engine.EndPeriod();
+        m.screen->render();
+        std::filesystem::remove(resolvePath(m.game.folder.path(), "pictures/Stadium/PenGlove.gif"));
+        auto* kickOff = findControl<HoverCommand>(m.screen, "cmdKickOff");
+        QTest::mouseClick(kickOff, Qt::LeftButton);
+        QTRY_VERIFY(!m.screen->penaltyScreen());
+        QVERIFY(m.screen->isEnabled());
+        QCOMPARE(m.messages.errors().size(), size_t(1));
+        QCOMPARE(engine.state().side(1).Score, 0);
+        QCOMPARE(engine.state().side(2).Score, 0);
+        QCOMPARE(caption(m.screen, "lblScore(2)"), QString("0"));
+        QVERIFY(kickOff->isVisible());
+        QCOMPARE(kickOff->caption(), QString("Begin Shoot-out"));
+        QCOMPARE(engine.state().Period, 3);
+    }
 };
 
 QTEST_MAIN(MatchPenaltyTest)
