@@ -100,6 +100,9 @@ class MatchEngine {
     // The penalty screen could not open for the shoot-out: back to before
     // it, without reading Files\Penalty.kdk, which still holds the request.
     void cancelShootout();
+    // The same for a single penalty: the kick was never taken, so it counts
+    // as missed and play goes on.
+    void cancelPenalty();
 
     // ---- Procedures under their design names ----
     void SetUpMatch();

@@ -303,6 +303,12 @@ void MatchEngine::Endpenalty() {
     resumeAfterPenalty(result.Kicker, result.Scored);
 }
 
+void MatchEngine::cancelPenalty() {
+    if (!view_.penaltyRequested || view_.penaltyIsShootout)
+        return;
+    resumeAfterPenalty(penaltyKicker_, false);
+}
+
 void MatchEngine::resumeAfterPenalty(int kicker, bool scored) {
     view_.penaltyRequested = false;
     if (scored)

@@ -213,6 +213,20 @@ class MatchPenaltyTest : public QObject {
         QCOMPARE(kickOff->caption(), QString("Begin Shoot-out"));
         QCOMPARE(engine.state().Period, 3);
     }
+
+    void penaltyThatCannotOpenCountsAsMissedWithoutReadingTheRequest() {
+        // The request's items must not be read back as a result: the kick was
+        // never taken, so it is a miss and the other side has the ball.
+        Match m(MatchSides{.human1 = true, .human2 = false});
+        std::filesystem::remove(resolvePath(m.game.folder.path(), "pictures/Stadium/PenGlove.gif"));
+        m.penaltyCard();
+        QTRY_VERIFY(!m.screen->penaltyScreen());
+        QVERIFY(m.screen->isEnabled());
+        QCOMPARE(m.messages.errors().size(), size_t(1));
+        QCOMPARE(m.screen->engine().state().side(1).Score, 0);
+        QCOMPARE(caption(m.screen, "lblScore(1)"), QString("0"));
+        QCOMPARE(m.screen->engine().state().Possession, 2);
+    }
 };
 
 QTEST_MAIN(MatchPenaltyTest)

@@ -242,14 +242,14 @@ void FrmMatch::openPenaltyScreen() {
 void FrmMatch::penaltyScreenFailed(bool shootout) {
     // The penalty screen has told the player what is wrong (a picture or the
     // hand-off file); the match takes back what it can without saying it
-    // again. A shoot-out that never started has no result to read: the file
+    // again. A kick that never started has no result to read: the file
     // still holds the request.
     closePenaltyScreen();
     screenMessages_.quiet = true;
     if (shootout)
         engine_.cancelShootout();
     else
-        engine_.Endpenalty();
+        engine_.cancelPenalty();
     screenMessages_.quiet = false;
     render();
 }
