@@ -285,8 +285,9 @@ void FrmMatch::render() {
     renderAll(false);
 }
 
-void FrmMatch::syncTimer(QTimer& timer, bool wanted) {
-    if (wanted && !timer.isActive())
+void FrmMatch::syncTimer(QTimer& timer, bool wanted, bool restarted) {
+    // A start asked for again while the timer runs begins its full interval anew.
+    if (wanted && (!timer.isActive() || restarted))
         timer.start();
     else if (!wanted && timer.isActive())
         timer.stop();
@@ -413,8 +414,10 @@ void FrmMatch::renderAll(bool force) {
 
     if (!before || before->pointer != v.pointer)
         setCursor(v.pointer == MousePointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
-    syncTimer(timerDelay_, v.timerDelay);
-    syncTimer(timerAIRun_, v.timerAIRun);
+    syncTimer(timerDelay_, v.timerDelay,
+              before && before->timerDelayStarts != v.timerDelayStarts);
+    syncTimer(timerAIRun_, v.timerAIRun,
+              before && before->timerAIRunStarts != v.timerAIRunStarts);
     if (!before || before->enabled != v.enabled)
         setEnabled(v.enabled);
 

@@ -88,7 +88,7 @@ class FrmMatch : public ScreenWindow, private PenaltyReturn {
     void closePenaltyScreen();
     void onClosing(QCloseEvent* event);
     void onPreviewKey(QKeyEvent* event);
-    void syncTimer(QTimer& timer, bool wanted);
+    void syncTimer(QTimer& timer, bool wanted, bool restarted);
     template <class F> void forward(F&& call);
 
     // Forwards the match's boxes to the player, but can hold back errors the
