@@ -42,6 +42,18 @@ struct Match {
     }
     ~Match() { delete screen.data(); }
 
+    // A level score at the end of extra time, as a player would find it:
+    // the button now offers the shoot-out.
+    void levelAfterExtraTime(int possession) {
+        auto& engine = screen->engine();
+        engine.view().timerDelay = false;
+        engine.view().timerAIRun = false;
+        engine.state().Period = 3;
+        engine.state().Possession = possession;
+        engine.EndPeriod();
+        screen->render();
+    }
+
     // Side 1 turns a penalty card.
     void penaltyCard() {
         const int place = faceDownPlace(*screen);
@@ -130,13 +142,8 @@ class MatchPenaltyTest : public QObject {
 
     void shootoutDecidesALevelMatch() {
         Match m(MatchSides{.human1 = false, .human2 = false});
-        // Arrange the end of a level extra time, as a player would find it.
         auto& engine = m.screen->engine();
-        engine.view().timerDelay = false;
-        engine.view().timerAIRun = false;
-        engine.state().Period = 3;
-        engine.EndPeriod();
-        m.screen->render();
+        m.levelAfterExtraTime(engine.state().Possession);
         auto* kickOff = findControl<HoverCommand>(m.screen, "cmdKickOff");
         QCOMPARE(kickOff->caption(), QString("Begin Shoot-out"));
         QVERIFY(!m.screen->timerDelay().isActive());
@@ -194,12 +201,7 @@ class MatchPenaltyTest : public QObject {
         // side in possession: it must not be read back as the winner.
         Match m(MatchSides{.human1 = true, .human2 = false});
         auto& engine = m.screen->engine();
-        engine.view().timerDelay = false;
-        engine.view().timerAIRun = false;
-        engine.state().Period = 3;
-        engine.state().Possession = 2;
-        engine.EndPeriod();
-        m.screen->render();
+        m.levelAfterExtraTime(2);
         std::filesystem::remove(resolvePath(m.game.folder.path(), "pictures/Stadium/PenGlove.gif"));
         auto* kickOff = findControl<HoverCommand>(m.screen, "cmdKickOff");
         QTest::mouseClick(kickOff, Qt::LeftButton);
