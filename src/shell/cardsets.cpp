@@ -74,9 +74,9 @@ std::vector<std::string> listCardsets(const fs::path& cardsFolder) {
                         "the cardset folder could not be listed: " + ec.message());
     auto lower = [](unsigned char c) { return std::tolower(c); };
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-        const bool less = std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(),
-            [&](char x, char y) { return lower(x) < lower(y); });
+        const bool less =
+            std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                         [&](char x, char y) { return lower(x) < lower(y); });
         if (less || !sameName(a, b))
             return less;
         return a < b;

@@ -74,8 +74,7 @@ void SkinSelect::cmbSkinSelectClick(int index) {
 void SkinSelect::readDetails() {
     // All three items or none: a broken file leaves the labels as they were.
     try {
-        ItemReader details =
-            ItemReader::open(resolvePath(shell_.CardsFolder, kDetailsFileName));
+        ItemReader details = ItemReader::open(resolvePath(shell_.CardsFolder, kDetailsFileName));
         std::string name = details.readString();
         std::string author = details.readString();
         std::string description = details.readString();

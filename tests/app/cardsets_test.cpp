@@ -119,8 +119,10 @@ class CardsetsTest : public QObject {
         QPointer<FrmMatch> match = g.openFriendly();
         QVERIFY(match && match->isVisible());
         const std::pair<const char*, const char*> commands[] = {
-            {"cmdAllOut(1)", "AllOutAttack.bmp"}, {"cmdPossession(1)", "Possession.bmp"},
-            {"cmdOffside(1)", "Offside.bmp"},     {"cmdSub1(1)", "Sub.bmp"},
+            {"cmdAllOut(1)", "AllOutAttack.bmp"},
+            {"cmdPossession(1)", "Possession.bmp"},
+            {"cmdOffside(1)", "Offside.bmp"},
+            {"cmdSub1(1)", "Sub.bmp"},
             {"cmdTime(1)", "Time.bmp"}};
         for (const auto& [name, file] : commands)
             QCOMPARE(centre(findControl<PictureButton>(match, name)->picture()),

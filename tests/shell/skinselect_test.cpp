@@ -151,7 +151,8 @@ class BrokenCardset : public SkinSelectTest, public ::testing::WithParamInterfac
 
 TEST_P(BrokenCardset, ShowsTheRestAndKeepsTheCurrentCardset) {
     writeCardset("Patchy");
-    const fs::path broken = resolvePath(folder.path(), std::string("cards/Patchy/") + GetParam().file);
+    const fs::path broken =
+        resolvePath(folder.path(), std::string("cards/Patchy/") + GetParam().file);
     if (GetParam().content)
         folder.write(std::string("cards/Patchy/") + GetParam().file, GetParam().content);
     else

@@ -75,12 +75,12 @@ QComboBox* list(const QWidget* screen) {
 }
 
 QImage shownPicture(const QWidget* screen, int number) {
-    const QString name = number <= kCardsetPictureBoxes
-                             ? indexedName(QStringLiteral("pic"), number)
-                             : QString::fromLatin1(std::array{"cmdAllOut", "cmdPossession",
-                                                              "cmdOffside", "cmdSub1", "cmdTime"}
-                                                       [static_cast<size_t>(
-                                                           number - kCardsetPictureBoxes - 1)]);
+    const QString name =
+        number <= kCardsetPictureBoxes
+            ? indexedName(QStringLiteral("pic"), number)
+            : QString::fromLatin1(
+                  std::array{"cmdAllOut", "cmdPossession", "cmdOffside", "cmdSub1",
+                             "cmdTime"}[static_cast<size_t>(number - kCardsetPictureBoxes - 1)]);
     if (number <= kCardsetPictureBoxes)
         return findControl<ImageBox>(screen, name)->picture();
     return findControl<PictureButton>(screen, name)->picture();
@@ -138,8 +138,10 @@ class SkinSelectScreenTest : public QObject {
         QCOMPARE(findControlWidget(&screen, "pic(23)")->geometry(), QRect(678, 396, 83, 121));
         QCOMPARE(findControlWidget(&screen, "pic(15)")->geometry(), QRect(680, 18, 83, 121));
         const std::pair<const char*, const char*> tips[] = {
-            {"cmdAllOut", "All Out Attack"},      {"cmdPossession", "Keep Possession"},
-            {"cmdOffside", "Break The Offside Trap"}, {"cmdSub1", "Substitution"},
+            {"cmdAllOut", "All Out Attack"},
+            {"cmdPossession", "Keep Possession"},
+            {"cmdOffside", "Break The Offside Trap"},
+            {"cmdSub1", "Substitution"},
             {"cmdTime", "Play For Time"}};
         for (const auto& [name, tip] : tips)
             QCOMPARE(findControlWidget(&screen, name)->toolTip(), QString(tip));

@@ -70,8 +70,7 @@ QImage renderWith(const Context& context, const QString& pick, bool withBroken) 
 
 const Registration classic("skinselect-classic", "Cardset screen with the Classic cardset",
                            [](const Context& c) { return renderWith(c, "Classic", false); });
-const Registration floodlight("skinselect-floodlight",
-                              "Cardset screen with the Floodlight cardset",
+const Registration floodlight("skinselect-floodlight", "Cardset screen with the Floodlight cardset",
                               [](const Context& c) { return renderWith(c, "Floodlight", false); });
 const Registration broken("skinselect-broken",
                           "Cardset screen with a cardset missing three pictures",

@@ -40,7 +40,8 @@ bool FrmSkinSelect::Preview::load(int number, const std::filesystem::path& file)
     if (image.isNull())
         return false;
     // Converted once here, so the boxes paint without converting.
-    images_[static_cast<size_t>(number)] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    images_[static_cast<size_t>(number)] =
+        image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return true;
 }
 
