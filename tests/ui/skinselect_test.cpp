@@ -10,6 +10,7 @@
 #include "shell/cardsets.h"
 #include "shell/ui/frmskinselect.h"
 #include "support/tempfolder.h"
+#include "support/testenv.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -230,6 +231,36 @@ class SkinSelectScreenTest : public QObject {
         QTest::mouseClick(findControlWidget(&screen, "cmdBack"), Qt::LeftButton);
         QCOMPARE(back.count(), 1);
         QCOMPARE(f.shell.CardsFolder, f.folder.folder() + "cards/Classic/");
+    }
+
+    void bothDeliveredCardsetsLoadInFull() {
+        test::TempFolder folder;
+        folder.write("Files/SkinCards.txt", "\"Classic\"\r\n");
+        std::filesystem::copy(resolvePath(test::gameDir(), "cards"), folder.path() / "cards",
+                              std::filesystem::copy_options::recursive);
+        ShellState shell;
+        shell.ProgramFolder = folder.folder();
+        shell.PicturesFolder =
+            resolvePath(test::gameDir(), "pictures/Stadium").generic_string() + "/";
+        shell.CardsFolder = folder.folder() + "cards/Classic/";
+        RecordingMessages messages;
+        FrmSkinSelect screen(shell, messages);
+        screen.setAttribute(Qt::WA_DeleteOnClose, false);
+        screen.show();
+        QComboBox* combo = list(&screen);
+        QCOMPARE(combo->count(), 2);
+        for (const char* name : {"Floodlight", "Classic"}) {
+            const int index = combo->findText(name);
+            QVERIFY2(index >= 0, name);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+            QVERIFY2(!findControlWidget(&screen, "lblError")->isVisible(), name);
+            QCOMPARE(caption(&screen, "lblName"), QString(name));
+            for (int no = 1; no <= kCardsetPictureCount; ++no)
+                QVERIFY(!shownPicture(&screen, no).isNull());
+        }
+        QVERIFY(screen.loadErrors().empty());
+        QVERIFY(messages.asked.empty());
     }
 
     void anEmptyCardsFolderIsToldWhenTheScreenIsUp() {
