@@ -9,6 +9,7 @@
 #include "base/paths.h"
 #include "shell/cardsets.h"
 #include "shell/ui/frmskinselect.h"
+#include "shell/ui/skinselectlayout.h"
 #include "support/tempfolder.h"
 #include "support/testenv.h"
 #include "widgets/fonts.h"
@@ -76,12 +77,7 @@ QComboBox* list(const QWidget* screen) {
 }
 
 QImage shownPicture(const QWidget* screen, int number) {
-    const QString name =
-        number <= kCardsetPictureBoxes
-            ? indexedName(QStringLiteral("pic"), number)
-            : QString::fromLatin1(
-                  std::array{"cmdAllOut", "cmdPossession", "cmdOffside", "cmdSub1",
-                             "cmdTime"}[static_cast<size_t>(number - kCardsetPictureBoxes - 1)]);
+    const QString name = skinPictureControl(number);
     if (number <= kCardsetPictureBoxes)
         return findControl<ImageBox>(screen, name)->picture();
     return findControl<PictureButton>(screen, name)->picture();
