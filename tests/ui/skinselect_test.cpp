@@ -1,6 +1,8 @@
 // The cardset screen as a player uses it: the list, the preview of every
 // picture, the three labels and "Error In Load!".
 
+#include <memory>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalSpy>
@@ -99,6 +101,14 @@ bool showsCardset(const QWidget* screen, const std::string& cardset, int missing
     return true;
 }
 
+// The screen up on the offscreen display, owned by the test.
+std::unique_ptr<FrmSkinSelect> openScreen(ShellState& shell, RecordingMessages& messages) {
+    auto screen = std::make_unique<FrmSkinSelect>(shell, messages);
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    screen->show();
+    return screen;
+}
+
 } // namespace
 
 class SkinSelectScreenTest : public QObject {
@@ -109,9 +119,8 @@ class SkinSelectScreenTest : public QObject {
     void opensAsDesignedOnTheCurrentCardset() {
         Folder f;
         RecordingMessages messages;
-        FrmSkinSelect screen(f.shell, messages);
-        screen.setAttribute(Qt::WA_DeleteOnClose, false);
-        screen.show();
+        auto opened = openScreen(f.shell, messages);
+        FrmSkinSelect& screen = *opened;
         QCOMPARE(screen.windowTitle(), QString("Skin Select"));
         QCOMPARE(screen.size(), QSize(812, 568));
         QVERIFY(!screen.backgroundPicture().isNull());
@@ -152,9 +161,8 @@ class SkinSelectScreenTest : public QObject {
     void pickingFromTheListPreviewsAndKeepsTheCardset() {
         Folder f;
         RecordingMessages messages;
-        FrmSkinSelect screen(f.shell, messages);
-        screen.setAttribute(Qt::WA_DeleteOnClose, false);
-        screen.show();
+        auto opened = openScreen(f.shell, messages);
+        FrmSkinSelect& screen = *opened;
         QComboBox* combo = list(&screen);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
@@ -182,9 +190,8 @@ class SkinSelectScreenTest : public QObject {
         Folder f;
         std::filesystem::remove(resolvePath(f.folder.path(), "cards/Floodlight/Time.bmp"));
         RecordingMessages messages;
-        FrmSkinSelect screen(f.shell, messages);
-        screen.setAttribute(Qt::WA_DeleteOnClose, false);
-        screen.show();
+        auto opened = openScreen(f.shell, messages);
+        FrmSkinSelect& screen = *opened;
         QComboBox* combo = list(&screen);
         QTest::keyClick(combo, Qt::Key_Down);
         Label* error = findControl<Label>(&screen, "lblError");
@@ -201,9 +208,8 @@ class SkinSelectScreenTest : public QObject {
     void commandPicturesShowWhiteWhereTheyAreYellow() {
         Folder f;
         RecordingMessages messages;
-        FrmSkinSelect screen(f.shell, messages);
-        screen.setAttribute(Qt::WA_DeleteOnClose, false);
-        screen.show();
+        auto opened = openScreen(f.shell, messages);
+        FrmSkinSelect& screen = *opened;
         QWidget* button = findControlWidget(&screen, "cmdAllOut");
         const QImage grabbed = button->grab().toImage();
         const QPoint centre(button->width() / 2, button->height() / 2);
@@ -218,9 +224,8 @@ class SkinSelectScreenTest : public QObject {
         Folder f;
         std::filesystem::remove(resolvePath(f.folder.path(), "cards/Floodlight/Sub.bmp"));
         RecordingMessages messages;
-        FrmSkinSelect screen(f.shell, messages);
-        screen.setAttribute(Qt::WA_DeleteOnClose, false);
-        screen.show();
+        auto opened = openScreen(f.shell, messages);
+        FrmSkinSelect& screen = *opened;
         QSignalSpy back(&screen, &FrmSkinSelect::back);
         QTest::keyClick(list(&screen), Qt::Key_Down);
         QCOMPARE(f.shell.CardsFolder, f.folder.folder() + "cards/Floodlight/");
@@ -240,9 +245,8 @@ class SkinSelectScreenTest : public QObject {
             resolvePath(test::gameDir(), "pictures/Stadium").generic_string() + "/";
         shell.CardsFolder = folder.folder() + "cards/Classic/";
         RecordingMessages messages;
-        FrmSkinSelect screen(shell, messages);
-        screen.setAttribute(Qt::WA_DeleteOnClose, false);
-        screen.show();
+        auto opened = openScreen(shell, messages);
+        FrmSkinSelect& screen = *opened;
         QComboBox* combo = list(&screen);
         QCOMPARE(combo->count(), 2);
         for (const char* name : {"Floodlight", "Classic"}) {
