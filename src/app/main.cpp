@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Ties the windows to the menu entry, so the desktop shows its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kickdeck"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kickdeck.Kickdeck"));
     kickdeck::StartupProbe::installIfAsked(app);
     kickdeck::installFontSubstitutes();
     // The navigator knows when the last screen has gone; between two screens
