@@ -76,25 +76,27 @@ fingerprint() { (cd "$1" && find . -print0 | sort -z | xargs -0 ls -ld --time-st
 mkdir -p "$scratch/elsewhere" "$scratch/home"
 user=$scratch/xdg/kickdeck
 
-# Starts the installed game in $1 with the data home $2 and prints the
+# Starts the installed program $1 in $2 with the data home $3 and prints the
 # probe's report: the window that painted first, then the exit status. The
 # delivered copy must come out of every start untouched.
-start_game() {
+start_program() {
   local before rc=0
   before=$(fingerprint "$data")
-  (cd "$1" && HOME=$scratch/home XDG_DATA_HOME=$2 QT_QPA_PLATFORM=offscreen \
-    KICKDECK_STARTUP_PROBE=$(date +%s%N) timeout 60 "$prefix/bin/kickdeck" 2>"$scratch/stderr.log") || rc=$?
+  (cd "$2" && HOME=$scratch/home XDG_DATA_HOME=$3 QT_QPA_PLATFORM=offscreen \
+    KICKDECK_STARTUP_PROBE=$(date +%s%N) timeout 60 "$prefix/bin/$1" 2>"$scratch/stderr.log") || rc=$?
   echo " rc=$rc"
-  [ "$(fingerprint "$data")" = "$before" ] || fail "the game wrote into its delivered copy"
+  [ "$(fingerprint "$data")" = "$before" ] || fail "$1 wrote into its delivered copy"
 }
-expect_title() {
+start_game() { start_program kickdeck "$@"; }
+expect_window() { # PROGRAM WINDOW DIR XDG
   local report
-  report=$(start_game "$@")
+  report=$(start_program "$1" "$3" "$4")
   case $report in
-    "window=frmTitle "*" rc=0") ;;
-    *) cat "$scratch/stderr.log" >&2; fail "the title screen did not show (got: '$report')" ;;
+    "window=$2 "*" rc=0") ;;
+    *) cat "$scratch/stderr.log" >&2; fail "$1 did not show $2 (got: '$report')" ;;
   esac
 }
+expect_title() { expect_window kickdeck frmTitle "$@"; }
 
 expect_title "$scratch/elsewhere" "$scratch/xdg"
 [ -f "$user/Files/master.kdk" ] || fail "the player's game folder was not made"
@@ -117,6 +119,15 @@ cp "$data/$team" "$data/Files/International9.kdk"
 expect_title "$scratch/elsewhere" "$scratch/xdg"
 [ -f "$user/Files/International9.kdk" ] || fail "a newly delivered file was not added"
 cmp -s "$user/$team" "$scratch/edited.kdk" || fail "the newer delivery replaced the player's edit"
+
+# The editor, started anywhere else, works on the same folder of the
+# player's, so its edits show in the game.
+if [ -x "$prefix/bin/kickdeckedit" ]; then
+  rm "$user/Files/International9.kdk"
+  expect_window kickdeckedit frmTeamEdit "$scratch/elsewhere" "$scratch/xdg"
+  [ -f "$user/Files/International9.kdk" ] || fail "the editor did not use the player's game folder"
+  cmp -s "$user/$team" "$scratch/edited.kdk" || fail "the editor replaced the player's edit"
+fi
 
 # Started inside a game folder the game plays there and makes nothing else.
 expect_title "$build/game" "$scratch/xdg-unused"
