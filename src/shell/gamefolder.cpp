@@ -95,7 +95,10 @@ void updateUserGameFolder(const fs::path& installed, const fs::path& user) {
 
 fs::path chooseGameFolder(const fs::path& current, const fs::path& installed,
                           const fs::path& user) {
-    if (isGameFolder(current))
+    // Started inside the delivered copy itself, the program still plays in
+    // the player's folder: the delivered one is never written to.
+    std::error_code ec;
+    if (isGameFolder(current) && !fs::equivalent(current, installed, ec))
         return current;
     if (!isGameFolder(installed))
         throw GameFolderError("There is no game folder here: " + quoted(current) +

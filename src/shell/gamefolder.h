@@ -40,8 +40,9 @@ std::filesystem::path installedGameFolder(const std::filesystem::path& executabl
 void updateUserGameFolder(const std::filesystem::path& installed,
                           const std::filesystem::path& user);
 
-// `current` when it is a game folder; otherwise `user`, brought up to date
-// from `installed`. Throws GameFolderError with the text the player sees.
+// `current` when it is a game folder other than `installed`; otherwise
+// `user`, brought up to date from `installed`. Throws GameFolderError with
+// the text the player sees.
 std::filesystem::path chooseGameFolder(const std::filesystem::path& current,
                                        const std::filesystem::path& installed,
                                        const std::filesystem::path& user);

@@ -44,6 +44,12 @@ TEST(GameFolder, AGameFolderAsCurrentDirectoryIsUsedAsItIs) {
     EXPECT_FALSE(fs::exists(install.user));
 }
 
+TEST(GameFolder, StartedInTheDeliveredCopyItPlaysInThePlayersFolder) {
+    Install install;
+    EXPECT_EQ(chooseGameFolder(install.installed, install.installed, install.user), install.user);
+    EXPECT_TRUE(isGameFolder(install.user));
+}
+
 TEST(GameFolder, FirstStartElsewhereCopiesTheWholeDeliveredFolder) {
     Install install;
     EXPECT_EQ(chooseGameFolder(install.elsewhere, install.installed, install.user), install.user);
