@@ -64,6 +64,7 @@ class ScreenKitTest : public QObject {
     void closingCanBeRefused();
     void labelsAndImagesPaint();
     void errorBoxLooksRight();
+    void questionAnsweredByKey();
     void questionBoxAnswers();
     void recordingMessages();
 };
@@ -420,9 +421,16 @@ void ScreenKitTest::labelsAndImagesPaint() {
 }
 
 void ScreenKitTest::errorBoxLooksRight() {
-    QString title, text;
+    // The box stands over a screen with an icon of its own.
+    QWidget screen;
+    QPixmap mark(16, 16);
+    mark.fill(Qt::green);
+    screen.setWindowIcon(QIcon(mark));
+    QString title, text, face;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    bool buttonIcon = true;
+    QImage windowIcon;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -430,14 +438,35 @@ void ScreenKitTest::errorBoxLooksRight() {
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
+        face = QFontInfo(box->button(QMessageBox::Ok)->font()).family();
+        buttonIcon = !box->button(QMessageBox::Ok)->icon().isNull();
+        windowIcon = box->windowIcon().pixmap(16, 16).toImage();
         box->button(QMessageBox::Ok)->click();
     });
-    MessageBoxes boxes;
+    MessageBoxes boxes(&screen);
     boxes.error("Files/Temp.kdk: item 3 should be a number");
     QCOMPARE(title, QStringLiteral("Error"));
     QCOMPARE(text, QStringLiteral("Files/Temp.kdk: item 3 should be a number"));
     QCOMPARE(icon, QMessageBox::Warning); // the exclamation mark
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The game's look: its face, no picture on OK, the screen's own icon.
+    QCOMPARE(face, QStringLiteral("Liberation Sans"));
+    QVERIFY(!buttonIcon);
+    QCOMPARE(windowIcon.pixel(8, 8), qRgb(0, 255, 0));
+}
+
+void ScreenKitTest::questionAnsweredByKey() {
+    // N and Y answer a question without the mouse, as the guide says.
+    for (const auto& [key, yes] : {std::pair{Qt::Key_N, false}, std::pair{Qt::Key_Y, true}}) {
+        QTimer::singleShot(0, [key = key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(box->button(QMessageBox::Yes)->icon().isNull());
+            QTest::keyClick(box, key);
+        });
+        MessageBoxes boxes;
+        QCOMPARE(boxes.question("Game Finished", "Play again?"), yes);
+    }
 }
 
 void ScreenKitTest::questionBoxAnswers() {
