@@ -151,7 +151,10 @@ void drawCaption(QPainter& painter, QPoint topLeft, const QString& text, QColor 
         if (!background.isValid())
             background = palette.color(QPalette::Active, QPalette::Button);
         const QColor grey = disabledCaptionColour(background, palette);
-        if (relativeLuminance(designColour(background)) > 0.179) {
+        // The embossed highlight is the desktop's greyed look on its own grey
+        // faces; on a coloured or dark field it only blurs the letters.
+        if (relativeLuminance(designColour(background)) > 0.179 &&
+            background.hsvSaturation() < 40) {
             painter.setPen(palette.color(QPalette::Active, QPalette::Light));
             painter.drawText(area.translated(1, 1), flags, text);
         }

@@ -41,7 +41,7 @@ void drawDisabledPicture(QPainter& painter, QPoint at, const QImage& keyed,
 // `colour`, or in the disabled look when `colour` is invalid: the palette's
 // grey, darkened or lightened just enough to keep 3.5:1 against `background`
 // (the button face when none is given), embossed with a highlight only on
-// light backgrounds, where it cannot be mistaken for an enabled caption.
+// light grey faces, where it cannot be mistaken for an enabled caption.
 void drawCaption(QPainter& painter, QPoint topLeft, const QString& text, QColor colour,
                  const QPalette& palette, QColor background = QColor());
 
