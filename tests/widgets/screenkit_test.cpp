@@ -57,6 +57,7 @@ class ScreenKitTest : public QObject {
     void objectNames();
     void buildFromTable();
     void hoverCommandFromTable();
+    void disabledInputsKeepReadableText();
     void missingPictureLeavesNothingBuilt();
     void pictureByAnyCase();
     void screenWindow();
@@ -233,6 +234,40 @@ void ScreenKitTest::buildFromTable() {
 
     QVERIFY(!findControl<Label>(&root, "cmbCountry")); // wrong kind
     QVERIFY(!findControl(&root, "lblNothing(1)"));
+}
+
+void ScreenKitTest::disabledInputsKeepReadableText() {
+    // Greyed-out text in a text box, a list and a check box, on their own
+    // field colours: the desktop's and a cyan one.
+    QWidget root;
+    const std::vector<ControlSpec> table = {
+        {.name = "txtPlain", .kind = ControlKind::TextBox, .caption = "80", .enabled = false},
+        {.name = "txtCyan",
+         .kind = ControlKind::TextBox,
+         .caption = "80",
+         .foreColor = colourValue(0, 0, 0),
+         .backColor = colourValue(0, 255, 255),
+         .enabled = false},
+        {.name = "cmbCountry", .kind = ControlKind::ComboBox, .enabled = false},
+        {.name = "chkRandomize", .kind = ControlKind::CheckBox, .enabled = false},
+    };
+    buildControls(&root, table);
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> roles[] = {
+        {QPalette::Text, QPalette::Base},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button}};
+    for (const char* name : {"txtPlain", "txtCyan", "cmbCountry", "chkRandomize"}) {
+        const QPalette pal = findControl(&root, name)->palette();
+        for (const auto& [text, field] : roles) {
+            const double contrast =
+                contrastRatio(designColour(pal.color(QPalette::Disabled, text)),
+                              designColour(pal.color(QPalette::Disabled, field)));
+            QVERIFY2(contrast >= 3.0, name);
+            // Still greyed: never the full strength of enabled text.
+            QVERIFY2(pal.color(QPalette::Disabled, text) != pal.color(QPalette::Active, text),
+                     name);
+        }
+    }
 }
 
 void ScreenKitTest::hoverCommandFromTable() {
