@@ -11,6 +11,7 @@
 #include "shell/ui/frmtitle.h"
 #include "teams/ui/frmteamselect.h"
 #include "tournament/championshiplist.h"
+#include "widgets/messageboxes.h"
 
 namespace kickdeck {
 
@@ -19,6 +20,7 @@ namespace {
 void plainBox(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok);
+    applyGameLook(box);
     box.exec();
 }
 
