@@ -32,6 +32,15 @@ void applyLabel(Label* label, const TournamentLabel& now, const TournamentLabel*
         label->setVisible(now.visible);
 }
 
+// The screen's own light yellow texts keep their look; only the words and
+// whether they show come from the championship.
+void applyHeading(Label* label, const TournamentLabel& now, const TournamentLabel* before) {
+    if (!before || before->text != now.text)
+        label->setCaption(qs(now.text));
+    if (!before || before->visible != now.visible)
+        label->setVisible(now.visible);
+}
+
 void applyButton(HoverCommand* button, const TournamentButton& now,
                  const TournamentButton* before) {
     if (!before || before->caption != now.caption)
@@ -97,6 +106,8 @@ void FrmTournament::buildScreen() {
     cmdPlayNext_ = control<HoverCommand>(this, QStringLiteral("cmdPlayNext"));
     picTrophy_ = control<ImageBox>(this, QStringLiteral("picTrophy"));
     lblEndMessage_ = control<Label>(this, QStringLiteral("lblEndMessage"));
+    // Enter and Space drive the championship from the start.
+    cmdPlayNext_->setFocus();
 
     // The two buttons that can leave the screen tell the navigator; the
     // others only change what is shown.
@@ -186,7 +197,7 @@ void FrmTournament::renderAll(bool force) {
     const TournamentView* before = force || !shown_ ? nullptr : &*shown_;
     auto was = [before](auto member) { return before ? &(before->*member) : nullptr; };
 
-    applyLabel(lblRoundDesc_, v.lblRoundDesc, was(&TournamentView::lblRoundDesc));
+    applyHeading(lblRoundDesc_, v.lblRoundDesc, was(&TournamentView::lblRoundDesc));
     for (int i = 1; i <= 16; ++i) {
         applyLabel(lblTeamName_[i], v.lblTeamName[i], before ? &before->lblTeamName[i] : nullptr);
         applyLabel(lblScore_[i], v.lblScore[i], before ? &before->lblScore[i] : nullptr);
@@ -198,9 +209,9 @@ void FrmTournament::renderAll(bool force) {
     applyVisible(shpMarker_, v.shpMarkerVisible, was(&TournamentView::shpMarkerVisible));
     applyButton(cmdUp_, v.cmdUp, was(&TournamentView::cmdUp));
     applyButton(cmdDown_, v.cmdDown, was(&TournamentView::cmdDown));
-    applyLabel(lblPages_, v.lblPages, was(&TournamentView::lblPages));
+    applyHeading(lblPages_, v.lblPages, was(&TournamentView::lblPages));
 
-    applyLabel(lblGroup_, v.lblGroup, was(&TournamentView::lblGroup));
+    applyHeading(lblGroup_, v.lblGroup, was(&TournamentView::lblGroup));
     for (Label* title : groupTitles_)
         applyVisible(title, v.groupTitlesVisible, was(&TournamentView::groupTitlesVisible));
     for (int r = 1; r <= 5; ++r) {

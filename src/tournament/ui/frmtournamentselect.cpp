@@ -22,6 +22,11 @@ FrmTournamentSelect::FrmTournamentSelect(const ShellState& shell, ChampionshipVa
     buildControls(this, tournamentSelectLayout());
     chkRandomize_ = findControl<QCheckBox>(this, QStringLiteral("chkRandomize"));
     Q_ASSERT(chkRandomize_);
+    // The box itself stays white with a black tick on the black window.
+    QPalette box = chkRandomize_->palette();
+    box.setColor(QPalette::Base, Qt::white);
+    box.setColor(QPalette::Text, Qt::black);
+    chkRandomize_->setPalette(box);
     for (int n = 1; n <= 2; ++n) {
         auto* option = findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n));
         Q_ASSERT(option);

@@ -38,7 +38,9 @@ std::vector<ControlSpec> buildTournamentSelectLayout() {
                     .backColor = kBlack});
     rows.push_back({.name = QStringLiteral("Label1"),
                     .kind = ControlKind::Label,
-                    .place = {990, 3735, 2895, 240},
+                    // Wider than designed, to the window's edge: the line
+                    // must not wrap out of sight where fonts run wider.
+                    .place = {990, 3735, 3540, 240},
                     .caption = QStringLiteral("Check this box to randomize the groups"),
                     .font = arial,
                     .foreColor = tournamentcolour::LightYellow,
