@@ -54,6 +54,12 @@ class ChampionshipTest : public QObject {
         QVERIFY(g.navigator.title()->isEnabled());
         QVERIFY(g.navigator.title()->isVisible());
         QVERIFY(g.navigator.championshipValues().BaseName.empty());
+        QCOMPARE(g.shell.ModeWord, std::string("Tournament"));
+        QCOMPARE(g.game.folder.read("Files/temp.kdk"), std::string("\"Tournament\"\r\n"));
+        // A friendly afterwards sets the mode back.
+        press(g.navigator.title(), "cmdNewFriendly");
+        QCOMPARE(g.shell.ModeWord, std::string("Friendly"));
+        QVERIFY(g.navigator.teamSelect());
     }
 
     // Picture 1 with the box ticked, one human team, Continue: the first
