@@ -55,8 +55,9 @@ TEST(FixtureTables, GroupsOfFiveMeetHomeAndAwayAndEveryPotRestsTwice) {
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(count.rests.at(i), 2) << "pot " << i;
         for (int j = 1; j <= 5; ++j) {
-            if (i != j)
-                EXPECT_EQ(count.meetings.count({i, j}) ? count.meetings.at({i, j}) : 0, 1)
+            if (i == j)
+                continue;
+            EXPECT_EQ(count.meetings.count({i, j}) ? count.meetings.at({i, j}) : 0, 1)
                     << i << " v " << j;
         }
     }
@@ -75,8 +76,9 @@ TEST(FixtureTables, GroupsOfFourMeetOnceInThreeMatchdaysAndReturnTheVisitInSix) 
     const TableCount twice = countTable(s, 4, 6);
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j) {
-            if (i != j)
-                EXPECT_EQ(twice.meetings.at({i, j}), 1) << i << " v " << j;
+            if (i == j)
+                continue;
+            EXPECT_EQ(twice.meetings.at({i, j}), 1) << i << " v " << j;
         }
     EXPECT_TRUE(twice.rests.empty());
 }
