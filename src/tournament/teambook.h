@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "teams/teamfiles.h"
+
+namespace kickdeck {
+
+// The team records of a championship's entrants. They are read once, when
+// the championship starts, so a reference that names no team stops it
+// before the first fixture, and the fixture list, the form rule and the
+// simulation do not open a team file for every name they show.
+class TeamBook {
+  public:
+    // Reads every record `refs` names, one team file at a time. FileError
+    // names the first file or record that cannot be read.
+    void load(const std::filesystem::path& programFolder, const std::vector<TeamRef>& refs);
+
+    // A record already in hand (tests, tools).
+    void put(const TeamRef& ref, const TeamRecord& record);
+
+    bool contains(const TeamRef& ref) const;
+    // A reference that was not loaded is a logic error.
+    const TeamRecord& record(const TeamRef& ref) const;
+
+  private:
+    using Key = std::tuple<int, int, int>;
+    static Key key(const TeamRef& ref) { return {ref.CountryNo, ref.DivisionNo, ref.TeamNo}; }
+    std::map<Key, TeamRecord> records_;
+};
+
+} // namespace kickdeck
