@@ -75,6 +75,8 @@ class ChampionshipTest : public QObject {
         QVERIFY(g.navigator.championshipValues().RandomizeGroups);
         QCOMPARE(caption(select, "lblPlayerNumber"), QString("Players - 16/16"));
         const QString human = caption(select, "lblTeam(1)");
+        const ColourValue humanBack = findControl<Label>(select, "lblTeam(1)")->backColor();
+        const ColourValue humanFore = findControl<Label>(select, "lblTeam(1)")->foreColor();
         press(select, "lblTeam(1)");
         press(select, "cmdConfirm");
         settle();
@@ -98,6 +100,15 @@ class ChampionshipTest : public QObject {
             names << caption(screen, indexedName("lblTeamName", i));
         }
         QVERIFY2(names.contains(human), qPrintable(human));
+        // In the list the team wears the colours it had on team selection.
+        auto* humanLabel = findControl<Label>(
+            screen, indexedName("lblTeamName", static_cast<int>(names.indexOf(human)) + 1));
+        QCOMPARE(humanLabel->backColor(), humanBack);
+        QCOMPARE(humanLabel->foreColor(), humanFore);
+        const QImage look = humanLabel->grab().toImage();
+        QCOMPARE(look.pixelColor(4, look.height() / 2).rgb() & 0xFFFFFF,
+                 QColor(colourRed(humanBack), colourGreen(humanBack), colourBlue(humanBack)).rgb() &
+                     0xFFFFFF);
         QCOMPARE(markerRow(screen), 1);
         QVERIFY(g.messages.asked.empty());
 
