@@ -330,6 +330,18 @@ class ChampionshipTest : public QObject {
                  g.messages.errors()[0].c_str());
     }
 
+    void brokenEntrantListKeepsTheTitleUsable() {
+        ChampionshipGame g;
+        g.game.folder.write("Files/valochampteams.kdk", "1,1\r\n");
+        QVERIFY(!g.chooseChampionship(1, false));
+        QVERIFY(!g.navigator.tournamentSelect());
+        QVERIFY(g.navigator.title() && g.navigator.title()->isVisible());
+        QVERIFY(g.navigator.title()->isEnabled());
+        QCOMPARE(g.messages.errors().size(), size_t(1));
+        QVERIFY2(g.messages.errors()[0].find("valochampteams.kdk") != std::string::npos,
+                 g.messages.errors()[0].c_str());
+    }
+
     void aMatchThatCannotOpenLandsOnTheTitle() {
         ChampionshipGame g;
         QPointer<FrmTournament> screen = g.startChampionship(1, false, true);
