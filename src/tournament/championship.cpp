@@ -85,6 +85,10 @@ bool Championship::load() {
         const std::string stageFile = stageFileName(values_.BaseName);
         if (values_.StageCount < 1)
             throw FileError(kChampionshipListName, 0, "a stage count of 1 or more");
+        if (values_.TeamCount < 2 || values_.TeamCount > kMaxSlots)
+            throw FileError(kChampionshipListName, 0,
+                            "a championship of 2 to " + std::to_string(kMaxSlots) +
+                                " teams, not " + std::to_string(values_.TeamCount));
         const int stored = stageRecordCount(programFolder_, values_.BaseName);
         if (stored != values_.StageCount)
             throw FileError(stageFile, 0,

@@ -138,6 +138,13 @@ class ChampionshipFixture : public ::testing::Test {
         return ChampionshipNext::Stay;
     }
 
+    // Plays on until stage `stageNo` has started.
+    void playToStage(int stageNo) {
+        while (state().StageNo < stageNo)
+            ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay)
+                << (messages.errors.empty() ? "" : messages.errors.back());
+    }
+
     TempFolder folder;
     ScriptedRandom random;
     RecordingMessages messages;
