@@ -330,6 +330,27 @@ class ChampionshipTest : public QObject {
                  g.messages.errors()[0].c_str());
     }
 
+    // A picture the screens can do without is one "Error" naming it; the
+    // championship still starts and plays.
+    void missingPictureIsAnErrorAndTheScreensStillWork_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("championship picture") << "ValoIcon2.jpg";
+        QTest::newRow("marker") << "football.gif";
+        QTest::newRow("button picture") << "PinkBack.bmp";
+    }
+    void missingPictureIsAnErrorAndTheScreensStillWork() {
+        QFETCH(QString, picture);
+        ChampionshipGame g;
+        g.game.remove("pictures/Stadium/" + picture.toStdString());
+        QPointer<FrmTournament> screen = g.startChampionship(1, false, false);
+        QVERIFY(screen && screen->isVisible());
+        QCOMPARE(g.messages.errors().size(), size_t(1));
+        QVERIFY2(g.messages.errors()[0].find(picture.toStdString()) != std::string::npos,
+                 g.messages.errors()[0].c_str());
+        press(screen, "cmdPlayNext");
+        QVERIFY(isGoals(caption(screen, "lblScore(1)")));
+    }
+
     void brokenEntrantListKeepsTheTitleUsable() {
         ChampionshipGame g;
         g.game.folder.write("Files/valochampteams.kdk", "1,1\r\n");
