@@ -25,6 +25,7 @@
 
 #include "app/navigator.h"
 #include "base/paths.h"
+#include "screentiming.h"
 #include "base/random.h"
 #include "shell/ui/frmtitle.h"
 #include "teams/ui/frmteamselect.h"
@@ -37,37 +38,13 @@
 #include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
-using Clock = std::chrono::steady_clock;
+using namespace kickdeck::bench;
 
 namespace {
-
-double millis(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Summary {
-    double median = 0, p90 = 0, max = 0;
-};
-
-Summary summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    Summary s;
-    if (values.empty())
-        return s;
-    s.median = values[values.size() / 2];
-    s.p90 = values[std::min(values.size() - 1, values.size() * 9 / 10)];
-    s.max = values.back();
-    return s;
-}
 
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-void paintNow(QWidget& window) {
-    QCoreApplication::processEvents();
-    window.repaint();
 }
 
 HoverCommand* button(QWidget* screen, const char* name) {
