@@ -25,8 +25,8 @@
 
 #include "app/navigator.h"
 #include "base/paths.h"
-#include "screentiming.h"
 #include "base/random.h"
+#include "screentiming.h"
 #include "shell/ui/frmtitle.h"
 #include "teams/ui/frmteamselect.h"
 #include "tournament/ui/frmtournament.h"

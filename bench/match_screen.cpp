@@ -23,9 +23,9 @@
 
 #include "base/itemfile.h"
 #include "base/paths.h"
-#include "screentiming.h"
 #include "base/random.h"
 #include "match/ui/frmmatch.h"
+#include "screentiming.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"

@@ -48,12 +48,11 @@ Navigator::~Navigator() {
 std::vector<QWidget*> Navigator::screens() const {
     // The match first: it may still hand back to the championship.
     std::vector<QWidget*> all;
-    for (QWidget* screen : {static_cast<QWidget*>(match_.data()),
-                            static_cast<QWidget*>(tournament_.data()),
-                            static_cast<QWidget*>(tournamentSelect_.data()),
-                            static_cast<QWidget*>(teamSelect_.data()),
-                            static_cast<QWidget*>(readme_.data()),
-                            static_cast<QWidget*>(title_.data())})
+    for (QWidget* screen :
+         {static_cast<QWidget*>(match_.data()), static_cast<QWidget*>(tournament_.data()),
+          static_cast<QWidget*>(tournamentSelect_.data()),
+          static_cast<QWidget*>(teamSelect_.data()), static_cast<QWidget*>(readme_.data()),
+          static_cast<QWidget*>(title_.data())})
         if (screen)
             all.push_back(screen);
     return all;
@@ -165,8 +164,7 @@ void Navigator::startChampionship() {
     auto* select = new FrmTournamentSelect(shell_, championship_, messages_);
     tournamentSelect_ = select;
     watch(select);
-    connect(select, &FrmTournamentSelect::championshipChosen, this,
-            &Navigator::championshipChosen);
+    connect(select, &FrmTournamentSelect::championshipChosen, this, &Navigator::championshipChosen);
     connect(select, &FrmTournamentSelect::closedWithoutChoice, this, [this] {
         if (!quitting_)
             loadTitle();

@@ -28,9 +28,9 @@ class FrmTournamentSelect;
 // Owns the game's windows and carries the screen flow: every screen is
 // created afresh when it is shown and destroyed when it is unloaded, and the
 // title is where every mode returns. It also owns the championship values
-// the select screen sets and team selection and the championship read. Errors reach the player through
-// Messages; plain notices (the credits, a part of the game that is not there
-// yet) through `notice`, which tests replace.
+// the select screen sets and team selection and the championship read. Errors reach the player
+// through Messages; plain notices (the credits, a part of the game that is not there yet) through
+// `notice`, which tests replace.
 class Navigator : public QObject, public MatchHost {
     Q_OBJECT
   public:

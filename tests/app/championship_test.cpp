@@ -90,8 +90,8 @@ class ChampionshipTest : public QObject {
         QCOMPARE(caption(screen, "cmdPlayNext"), QString("Play Next Match"));
         QCOMPARE(caption(screen, "cmdGroups"), QString("View Groups"));
         QVERIFY(shown(screen, "cmdQuit"));
-        for (const char* hidden : {"cmdUp", "cmdDown", "lblPages", "lblGroup", "cmdNext",
-                                   "picTrophy", "lblEndMessage"})
+        for (const char* hidden :
+             {"cmdUp", "cmdDown", "lblPages", "lblGroup", "cmdNext", "picTrophy", "lblEndMessage"})
             QVERIFY2(!shown(screen, hidden), hidden);
         QStringList names;
         for (int i = 1; i <= 16; ++i) {
@@ -309,8 +309,10 @@ class ChampionshipTest : public QObject {
     void brokenFilesLandOnTheTitle_data() {
         QTest::addColumn<QString>("broken");
         QTest::addColumn<QString>("named");
-        QTest::newRow("stage file") << "Files/valochamp.kdk" << "valochamp.kdk";
-        QTest::newRow("team file") << "Files/International1.kdk" << "International1.kdk";
+        QTest::newRow("stage file") << "Files/valochamp.kdk"
+                                    << "valochamp.kdk";
+        QTest::newRow("team file") << "Files/International1.kdk"
+                                   << "International1.kdk";
     }
     void brokenFilesLandOnTheTitle() {
         QFETCH(QString, broken);

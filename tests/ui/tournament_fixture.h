@@ -31,7 +31,8 @@ class DeliveredGameFolder {
                          fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
         shell.ProgramFolder = folder.folder();
-        shell.PicturesFolder = resolvePath(folder.path(), "pictures/Stadium").generic_string() + "/";
+        shell.PicturesFolder =
+            resolvePath(folder.path(), "pictures/Stadium").generic_string() + "/";
         shell.CardsFolder = resolvePath(folder.path(), "cards/Classic").generic_string() + "/";
         shell.ModeWord = "Tournament";
     }

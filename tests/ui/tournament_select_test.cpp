@@ -25,9 +25,7 @@ struct Select {
         screen = new FrmTournamentSelect(game.shell, values, messages);
         screen->show();
     }
-    ~Select() {
-        delete screen.data();
-    }
+    ~Select() { delete screen.data(); }
     void clickPicture(int n) {
         QTest::mouseClick(findControl<ImageBox>(screen, indexedName("imgOption", n)),
                           Qt::LeftButton);
@@ -64,9 +62,8 @@ class TournamentSelectTest : public QObject {
         QCOMPARE(findControl<Label>(s.screen, "Label1")->caption(),
                  QString("Check this box to randomize the groups"));
         for (int n = 1; n <= 2; ++n)
-            QVERIFY(!findControl<ImageBox>(s.screen, indexedName("imgOption", n))
-                         ->picture()
-                         .isNull());
+            QVERIFY(
+                !findControl<ImageBox>(s.screen, indexedName("imgOption", n))->picture().isNull());
         QVERIFY(!s.box()->isChecked());
         QVERIFY(s.box()->text().isEmpty());
         QVERIFY(s.screen->loadErrors().empty());
@@ -82,12 +79,13 @@ class TournamentSelectTest : public QObject {
         QTest::addColumn<int>("stages");
         QTest::addColumn<int>("teams");
         QTest::addColumn<bool>("randomize");
-        QTest::newRow("second picture, box ticked")
-            << 2 << 1 << "valochampfull" << "ValoCupFull.gif" << 6 << 51 << true;
+        QTest::newRow("second picture, box ticked") << 2 << 1 << "valochampfull"
+                                                    << "ValoCupFull.gif" << 6 << 51 << true;
         QTest::newRow("box ticked and unticked, first picture")
-            << 1 << 2 << "valochamp" << "ValoCup.gif" << 4 << 16 << false;
-        QTest::newRow("first picture, box ticked")
-            << 1 << 1 << "valochamp" << "ValoCup.gif" << 4 << 16 << true;
+            << 1 << 2 << "valochamp"
+            << "ValoCup.gif" << 4 << 16 << false;
+        QTest::newRow("first picture, box ticked") << 1 << 1 << "valochamp"
+                                                   << "ValoCup.gif" << 4 << 16 << true;
     }
     void aPictureTakesItsLineAndTheBoxAsItIsThen() {
         QFETCH(int, picture);

@@ -77,10 +77,15 @@ struct Scratch {
     // writes them: the list's order, all human or all computer.
     void choose(int line, bool humans) {
         chooseChampionship(values, readChampionship(program, line), false);
-        const std::vector<TeamRef> refs = readEntrantList(program, values.BaseName, values.TeamCount);
+        const std::vector<TeamRef> refs =
+            readEntrantList(program, values.BaseName, values.TeamCount);
         ItemWriter out;
         for (const TeamRef& ref : refs)
-            out.addInt(ref.CountryNo).addInt(ref.DivisionNo).addInt(ref.TeamNo).addBool(humans).endLine();
+            out.addInt(ref.CountryNo)
+                .addInt(ref.DivisionNo)
+                .addInt(ref.TeamNo)
+                .addBool(humans)
+                .endLine();
         out.save(resolvePath(program, "Files/TournamentTemp.kdk"));
     }
 
@@ -176,8 +181,8 @@ QImage renderChampion(const Context& context) {
     Scratch scratch(context);
     scratch.choose(1, false);
     auto screen = scratch.open();
-    for (int presses = 0; presses < 200 && buttonCaption(*screen, "cmdPlayNext") != "End Tournament";
-         ++presses)
+    for (int presses = 0;
+         presses < 200 && buttonCaption(*screen, "cmdPlayNext") != "End Tournament"; ++presses)
         press(*screen, "cmdPlayNext");
     return grabScreen(*screen);
 }
@@ -190,8 +195,9 @@ QImage guarded(const std::function<QImage()>& render) {
     }
 }
 
-const Registration select("tournamentselect", "Championship select screen",
-                          [](const Context& c) { return guarded([&] { return renderSelect(c); }); });
+const Registration select("tournamentselect", "Championship select screen", [](const Context& c) {
+    return guarded([&] { return renderSelect(c); });
+});
 const Registration groups16("tournament-groups", "Finals group matchday, five results in",
                             [](const Context& c) {
                                 return guarded([&] { return renderGroupMatchday(c); });
@@ -213,7 +219,9 @@ const Registration secondLeg("tournament-secondleg", "Play-offs second leg with 
                                  return guarded([&] { return renderSecondLeg(c); });
                              });
 const Registration champion("tournament-champion", "The champion with the trophy",
-                            [](const Context& c) { return guarded([&] { return renderChampion(c); }); });
+                            [](const Context& c) {
+                                return guarded([&] { return renderChampion(c); });
+                            });
 
 } // namespace
 } // namespace kickdeck::gallery

@@ -141,9 +141,11 @@ void FrmTournament::loadPictures() {
             loadErrors_.push_back(error.what());
         }
     };
-    attempt([&] { setBackgroundPicture(loadPicture(picturesFolder_, QStringLiteral("Back2.jpg"))); });
+    attempt(
+        [&] { setBackgroundPicture(loadPicture(picturesFolder_, QStringLiteral("Back2.jpg"))); });
     attempt([&] {
-        const HoverPicture pink = HoverPicture::load(picturesFolder_, QStringLiteral("PinkBack.bmp"));
+        const HoverPicture pink =
+            HoverPicture::load(picturesFolder_, QStringLiteral("PinkBack.bmp"));
         for (const char* name : tournamentPinkButtons())
             control<HoverCommand>(this, QString::fromLatin1(name))->setBGPicture(pink);
     });
@@ -153,8 +155,9 @@ void FrmTournament::loadPictures() {
         for (const char* name : tournamentOptionButtons())
             control<HoverCommand>(this, QString::fromLatin1(name))->setBGPicture(option);
     });
-    attempt(
-        [&] { shpMarker_->setPicture(loadPicture(picturesFolder_, QStringLiteral("football.gif"))); });
+    attempt([&] {
+        shpMarker_->setPicture(loadPicture(picturesFolder_, QStringLiteral("football.gif")));
+    });
 }
 
 template <class F> void FrmTournament::forward(F&& call) {

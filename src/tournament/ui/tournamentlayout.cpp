@@ -57,13 +57,11 @@ ControlSpec button(const char* name, TwipsRect place, const char* caption, doubl
 constexpr int kRowTops[] = {1425, 2010, 2595, 3180, 3765, 4350, 4935, 5520};
 constexpr int kTableTops[] = {3315, 3630, 3945, 4260, 4580};
 constexpr int kCountLefts[] = {5790, 6375, 6960, 7545, 8130, 8715, 9480};
-constexpr const char* kCountNames[] = {"lblPlayed",       "lblWon",           "lblDrawn",
-                                       "lblLost",         "lblGoalsScored",   "lblGoalsAgainst",
-                                       "lblPoints"};
-constexpr const char* kTitleNames[] = {"lblPlayedTitle",       "lblWonTitle",
-                                       "lblDrawnTitle",        "lblLostTitle",
-                                       "lblGoalsScoredTitle",  "lblGoalsAgainstTitle",
-                                       "lblPointsTitle"};
+constexpr const char* kCountNames[] = {"lblPlayed",      "lblWon",          "lblDrawn", "lblLost",
+                                       "lblGoalsScored", "lblGoalsAgainst", "lblPoints"};
+constexpr const char* kTitleNames[] = {
+    "lblPlayedTitle",      "lblWonTitle",          "lblDrawnTitle", "lblLostTitle",
+    "lblGoalsScoredTitle", "lblGoalsAgainstTitle", "lblPointsTitle"};
 constexpr const char* kTitleCaptions[] = {"P", "W", "D", "L", "F", "A", "Pts"};
 // Places 1 and 2 go through, so their numbers stand out from the rest.
 constexpr ColourValue kPosColours[] = {tournamentcolour::Cyan, tournamentcolour::Yellow,
@@ -104,8 +102,8 @@ std::vector<ControlSpec> buildTournamentLayout() {
                     QString::fromLatin1(kTitleCaptions[c]), 14.25, false));
     for (int r = 1; r <= 5; ++r) {
         const int top = kTableTops[r - 1];
-        ControlSpec pos = box(indexedName(QStringLiteral("lblPos"), r), {2145, top, 300, 300},
-                              11.25, false);
+        ControlSpec pos =
+            box(indexedName(QStringLiteral("lblPos"), r), {2145, top, 300, 300}, 11.25, false);
         pos.caption = QString::number(r);
         pos.backColor = kPosColours[r - 1];
         add(pos);
