@@ -89,15 +89,13 @@ bool Championship::load() {
             throw FileError(kChampionshipListName, 0,
                             "a championship of 2 to " + std::to_string(kMaxSlots) +
                                 " teams, not " + std::to_string(values_.TeamCount));
-        const int stored = stageRecordCount(programFolder_, values_.BaseName);
+        stages_ = readStageFile(programFolder_, values_.BaseName);
+        const int stored = static_cast<int>(stages_.size()) - 1;
         if (stored != values_.StageCount)
             throw FileError(stageFile, 0,
                             std::to_string(values_.StageCount) +
                                 " stages, as the championship list says; it holds " +
                                 std::to_string(stored));
-        stages_.assign(1, StageRecord{});
-        for (int stageNo = 1; stageNo <= values_.StageCount; ++stageNo)
-            stages_.push_back(readStageRecord(programFolder_, values_.BaseName, stageNo));
         checkChampionshipStructure(values_.BaseName, values_.TeamCount, stages_);
 
         readEntrants();

@@ -23,10 +23,10 @@ std::string pageText(int listTop) {
 } // namespace
 
 void Championship::fillTeamLabel(TournamentLabel& label, int slot) const {
-    const TeamRecord& team = teamOf(slot);
-    label.text = displayName(team);
-    label.back = team.backValue();
-    label.fore = team.foreValue();
+    const TeamBook::Entry& team = teams_.entry(state_.Slots[static_cast<size_t>(slot)].ref());
+    label.text = team.name;
+    label.back = team.record.backValue();
+    label.fore = team.record.foreValue();
     label.visible = true;
 }
 

@@ -1,5 +1,6 @@
 #include "tournament/teambook.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "base/fileerror.h"
@@ -42,19 +43,32 @@ void TeamBook::load(const std::filesystem::path& programFolder, const std::vecto
     }
 }
 
+std::uint64_t TeamBook::key(const TeamRef& ref) {
+    auto part = [](int n) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(n) & 0x1FFFFF); };
+    return part(ref.CountryNo) << 42 | part(ref.DivisionNo) << 21 | part(ref.TeamNo);
+}
+
 void TeamBook::put(const TeamRef& ref, const TeamRecord& record) {
-    records_[key(ref)] = record;
+    entries_[key(ref)] = {record, displayName(record)};
 }
 
 bool TeamBook::contains(const TeamRef& ref) const {
-    return records_.count(key(ref)) != 0;
+    return entries_.count(key(ref)) != 0;
+}
+
+const TeamBook::Entry& TeamBook::entry(const TeamRef& ref) const {
+    auto found = entries_.find(key(ref));
+    if (found == entries_.end())
+        throw std::logic_error("a team that was not loaded");
+    return found->second;
 }
 
 const TeamRecord& TeamBook::record(const TeamRef& ref) const {
-    auto found = records_.find(key(ref));
-    if (found == records_.end())
-        throw std::logic_error("a team that was not loaded");
-    return found->second;
+    return entry(ref).record;
+}
+
+const std::string& TeamBook::name(const TeamRef& ref) const {
+    return entry(ref).name;
 }
 
 } // namespace kickdeck

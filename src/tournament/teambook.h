@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <tuple>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "teams/teamfiles.h"
@@ -25,11 +26,18 @@ class TeamBook {
     bool contains(const TeamRef& ref) const;
     // A reference that was not loaded is a logic error.
     const TeamRecord& record(const TeamRef& ref) const;
+    // The trimmed name, as every list shows it.
+    const std::string& name(const TeamRef& ref) const;
+
+    struct Entry {
+        TeamRecord record;
+        std::string name;
+    };
+    const Entry& entry(const TeamRef& ref) const;
 
   private:
-    using Key = std::tuple<int, int, int>;
-    static Key key(const TeamRef& ref) { return {ref.CountryNo, ref.DivisionNo, ref.TeamNo}; }
-    std::map<Key, TeamRecord> records_;
+    static std::uint64_t key(const TeamRef& ref);
+    std::unordered_map<std::uint64_t, Entry> entries_;
 };
 
 } // namespace kickdeck
