@@ -365,6 +365,28 @@ class ChampionshipTest : public QObject {
                  g.messages.errors()[0].c_str());
     }
 
+    // A result the championship cannot read ends it: the match has handed
+    // over and goes; the player lands on the title.
+    void unreadableResultLandsOnTheTitle() {
+        ChampionshipGame g;
+        QPointer<FrmTournament> screen = g.startChampionship(1, false, true);
+        QVERIFY(screen);
+        for (int r = 1; r <= 8 && !g.navigator.match(); ++r)
+            press(screen, "cmdPlayNext");
+        QPointer<FrmMatch> match = g.navigator.match();
+        QVERIFY(match);
+        g.game.folder.write("Files/TournamentMatchResult.kdk", "\"two\",\"one\"\r\n");
+        g.navigator.EndGame();
+        match->close();
+        settle();
+        QVERIFY(screen.isNull());
+        QVERIFY(match.isNull());
+        QVERIFY(g.navigator.title() && g.navigator.title()->isVisible());
+        QCOMPARE(g.messages.errors().size(), size_t(1));
+        QVERIFY2(g.messages.errors()[0].find("TournamentMatchResult.kdk") != std::string::npos,
+                 g.messages.errors()[0].c_str());
+    }
+
     void aMatchThatCannotOpenLandsOnTheTitle() {
         ChampionshipGame g;
         QPointer<FrmTournament> screen = g.startChampionship(1, false, true);
