@@ -25,6 +25,7 @@
 #include "base/paths.h"
 #include "base/random.h"
 #include "match/ui/frmmatch.h"
+#include "screentiming.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -32,7 +33,7 @@
 #include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
-using Clock = std::chrono::steady_clock;
+using namespace kickdeck::bench;
 
 namespace {
 
@@ -42,32 +43,6 @@ class NoHost : public MatchHost {
     void showTitle() override {}
     void matchClosedByUser() override {}
 };
-
-double millis(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Summary {
-    double median = 0, p90 = 0, max = 0;
-};
-
-Summary summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    Summary s;
-    if (values.empty())
-        return s;
-    s.median = values[values.size() / 2];
-    s.p90 = values[std::min(values.size() - 1, values.size() * 9 / 10)];
-    s.max = values.back();
-    return s;
-}
-
-void paintNow(QWidget& window) {
-    // Let the update requests of the changed controls paint, as the event
-    // loop would before the next frame.
-    QCoreApplication::processEvents();
-    window.repaint();
-}
 
 } // namespace
 

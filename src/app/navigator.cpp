@@ -12,6 +12,8 @@
 #include "teams/ui/frmteamselect.h"
 #include "tournament/championshiplist.h"
 #include "widgets/messageboxes.h"
+#include "tournament/ui/frmtournament.h"
+#include "tournament/ui/frmtournamentselect.h"
 
 namespace kickdeck {
 
@@ -42,11 +44,21 @@ Navigator::Navigator(std::filesystem::path gameFolder, ShellState& shell, Random
 
 Navigator::~Navigator() {
     // Windows still open when the program ends go with it.
-    for (QWidget* screen :
-         {static_cast<QWidget*>(match_.data()), static_cast<QWidget*>(teamSelect_.data()),
-          static_cast<QWidget*>(skinSelect_.data()), static_cast<QWidget*>(readme_.data()),
-          static_cast<QWidget*>(title_.data())})
+    for (QWidget* screen : screens())
         delete screen;
+}
+
+std::vector<QWidget*> Navigator::screens() const {
+    // The match first: it may still hand back to the championship.
+    std::vector<QWidget*> all;
+    for (QWidget* screen :
+         {static_cast<QWidget*>(match_.data()), static_cast<QWidget*>(tournament_.data()),
+          static_cast<QWidget*>(tournamentSelect_.data()),
+          static_cast<QWidget*>(teamSelect_.data()), static_cast<QWidget*>(skinSelect_.data()),
+          static_cast<QWidget*>(readme_.data()), static_cast<QWidget*>(title_.data())})
+        if (screen)
+            all.push_back(screen);
+    return all;
 }
 
 FrmTitle* Navigator::title() const {
@@ -64,9 +76,15 @@ FrmTeamSelect* Navigator::teamSelect() const {
 FrmMatch* Navigator::match() const {
     return match_.data();
 }
+FrmTournamentSelect* Navigator::tournamentSelect() const {
+    return tournamentSelect_.data();
+}
+FrmTournament* Navigator::tournament() const {
+    return tournament_.data();
+}
 
 bool Navigator::anyScreen() const {
-    return title_ || readme_ || skinSelect_ || teamSelect_ || match_;
+    return !screens().empty();
 }
 
 void Navigator::watch(QObject* screen) {
@@ -147,12 +165,29 @@ void Navigator::startChampionship() {
         messages_.error(error.what());
         return;
     }
-    if (!title_)
+    if (!title_ || tournamentSelect_)
         return;
+    auto* select = new FrmTournamentSelect(shell_, championship_, messages_);
+    tournamentSelect_ = select;
+    watch(select);
+    connect(select, &FrmTournamentSelect::championshipChosen, this, &Navigator::championshipChosen);
+    connect(select, &FrmTournamentSelect::closedWithoutChoice, this, [this] {
+        if (!quitting_)
+            loadTitle();
+    });
+    // The title stays in sight but takes no clicks while the choice is open.
     title_->setEnabled(false);
-    notice_("Start VALO 2004", "The championship is not available yet.");
+    bringToFront(select);
+    reportLoadErrors(select->loadErrors());
+}
+
+void Navigator::championshipChosen() {
+    // Team selection unloads the title once it stands; if it cannot open,
+    // the title is there to go on from.
     if (title_)
         title_->setEnabled(true);
+    openTeamSelect();
+    unload(tournamentSelect_);
 }
 
 void Navigator::viewReadme() {
@@ -191,10 +226,7 @@ void Navigator::credits() {
 void Navigator::quit() {
     // Nothing is saved: every window closes at once and the program ends.
     quitting_ = true;
-    for (QWidget* screen :
-         {static_cast<QWidget*>(match_.data()), static_cast<QWidget*>(teamSelect_.data()),
-          static_cast<QWidget*>(skinSelect_.data()), static_cast<QWidget*>(readme_.data()),
-          static_cast<QWidget*>(title_.data())})
+    for (QWidget* screen : screens())
         unload(screen);
     emit allScreensClosed();
 }
@@ -202,7 +234,7 @@ void Navigator::quit() {
 // ---- Team selection ----
 
 void Navigator::openTeamSelect() {
-    const ChampionshipValues& values = championshipValues();
+    const ChampionshipValues& values = championship_;
     FrmTeamSelect* screen = nullptr;
     try {
         screen = new FrmTeamSelect(
@@ -228,9 +260,7 @@ void Navigator::teamSelectFinished(TeamSelectNext next) {
         openMatch();
         return;
     case TeamSelectNext::Championship:
-        notice_("VALO 2004", "The championship screen is not available yet.");
-        loadTitle();
-        unload(teamSelect_);
+        openChampionship();
         return;
     case TeamSelectNext::Title:
         loadTitle();
@@ -257,9 +287,14 @@ void Navigator::openMatch() {
 }
 
 void Navigator::EndGame() {
-    // No championship screen to hand the result to: the title is where
-    // every mode returns.
-    loadTitle();
+    if (!tournament_) {
+        // No championship to hand the result to: the title is where every
+        // mode returns.
+        loadTitle();
+        return;
+    }
+    // The match closes itself once this returns.
+    championshipNext(tournament_->EndGame());
 }
 
 void Navigator::showTitle() {
@@ -272,8 +307,61 @@ void Navigator::matchClosedByUser() {
         if (teamSelect_)
             return;
     }
+    // A championship whose match is left is lost with it.
+    unload(tournament_);
     if (!quitting_)
         loadTitle();
+}
+
+// ---- The championship ----
+
+void Navigator::openChampionship() {
+    auto* screen = new FrmTournament(shell_, championship_, random_, messages_);
+    if (!screen->isLoaded()) {
+        // The championship has told the player why it cannot start.
+        delete screen;
+        loadTitle();
+        unload(teamSelect_);
+        return;
+    }
+    tournament_ = screen;
+    watch(screen);
+    connect(screen, &FrmTournament::next, this, &Navigator::championshipNext);
+    bringToFront(screen);
+    reportLoadErrors(screen->loadErrors());
+    unload(teamSelect_);
+}
+
+void Navigator::championshipNext(ChampionshipNext next) {
+    if (!tournament_)
+        return;
+    switch (next) {
+    case ChampionshipNext::Stay:
+        if (!tournament_->isVisible())
+            bringToFront(tournament_);
+        return;
+    case ChampionshipNext::OpenMatch:
+        openChampionshipMatch();
+        return;
+    case ChampionshipNext::ShowTitle:
+        loadTitle();
+        unload(tournament_);
+        return;
+    }
+}
+
+void Navigator::openChampionshipMatch() {
+    auto* match = new FrmMatch(shell_, random_, messages_, *this);
+    match_ = match;
+    watch(match);
+    if (!match->isLoaded()) {
+        // The match tells the player what is wrong and closes itself as if
+        // the player had closed it: back to the title.
+        return;
+    }
+    // Hidden, not unloaded: the championship waits for the result.
+    tournament_->hide();
+    bringToFront(match);
 }
 
 } // namespace kickdeck

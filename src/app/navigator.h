@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,8 @@
 #include "match/matchhost.h"
 #include "shell/folders.h"
 #include "teams/teamselection.h"
+#include "tournament/championshiplist.h"
+#include "tournament/tournamentview.h"
 
 namespace kickdeck {
 
@@ -20,12 +23,15 @@ class FrmReadme;
 class FrmSkinSelect;
 class FrmTeamSelect;
 class FrmTitle;
+class FrmTournament;
+class FrmTournamentSelect;
 
 // Owns the game's windows and carries the screen flow: every screen is
 // created afresh when it is shown and destroyed when it is unloaded, and the
-// title is where every mode returns. Errors reach the player through
-// Messages; plain notices (the credits, a part of the game that is not there
-// yet) through `notice`, which tests replace.
+// title is where every mode returns. It also owns the championship values
+// the select screen sets and team selection and the championship read. Errors reach the player
+// through Messages; plain notices (the credits, a part of the game that is not there yet) through
+// `notice`, which tests replace.
 class Navigator : public QObject, public MatchHost {
     Q_OBJECT
   public:
@@ -46,6 +52,9 @@ class Navigator : public QObject, public MatchHost {
     FrmSkinSelect* skinSelect() const;
     FrmTeamSelect* teamSelect() const;
     FrmMatch* match() const;
+    FrmTournamentSelect* tournamentSelect() const;
+    FrmTournament* tournament() const;
+    const ChampionshipValues& championshipValues() const { return championship_; }
     // True while any of the game's windows exists.
     bool anyScreen() const;
 
@@ -72,10 +81,15 @@ class Navigator : public QObject, public MatchHost {
     void skinSelectBack();
     void teamSelectFinished(TeamSelectNext next);
     void openMatch();
+    void championshipChosen();
+    void openChampionship();
+    void championshipNext(ChampionshipNext next);
+    void openChampionshipMatch();
     void reportLoadErrors(const std::vector<std::string>& errors);
     void watch(QObject* screen);
     void screenGone();
     void unload(QWidget* screen);
+    std::vector<QWidget*> screens() const;
 
     std::filesystem::path gameFolder_;
     ShellState& shell_;
@@ -88,6 +102,9 @@ class Navigator : public QObject, public MatchHost {
     QPointer<FrmSkinSelect> skinSelect_;
     QPointer<FrmTeamSelect> teamSelect_;
     QPointer<FrmMatch> match_;
+    QPointer<FrmTournamentSelect> tournamentSelect_;
+    QPointer<FrmTournament> tournament_;
+    ChampionshipValues championship_;
     // Set while a match is being opened from team selection, which stays
     // until the match has really shown.
     bool openingMatch_ = false;

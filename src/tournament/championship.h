@@ -1,13 +1,29 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "base/messages.h"
 #include "base/random.h"
 #include "tournament/championshiplist.h"
+#include "tournament/championshipstate.h"
+#include "tournament/stagerecord.h"
+#include "tournament/teambook.h"
 #include "tournament/tournamentview.h"
 
 namespace kickdeck {
+
+// One fixture's result as it was taken, for whoever watches a run (the
+// simulator): the goals scored in this fixture alone, not the aggregate.
+struct FixtureReport {
+    int stageNo = 0;
+    bool groupStage = false;
+    bool simulated = false;
+    TeamRef home, away;
+    int homeGoals = 0;
+    int awayGoals = 0;
+};
 
 // The running championship behind frmTournament: its state, its stage
 // cycle and what the screen shows. frmTournament forwards every event here
@@ -43,11 +59,66 @@ class Championship {
 
     // The match's End Game: reads Files\TournamentMatchResult.kdk and goes
     // on. ShowTitle when the result cannot be taken (the player was told).
+    // A call while no fixture is on the match screen changes nothing.
     ChampionshipNext EndGame();
 
+    // ---- For tests and tools ----
+    const ChampionshipState& state() const { return state_; }
+    ChampionshipState& state() { return state_; }
+    const TeamBook& teams() const { return teams_; }
+    const ChampionshipValues& values() const { return values_; }
+    // True once the championship has stopped on an error; every button then
+    // leads back to the title.
+    bool broken() const { return broken_; }
+    void setFixtureObserver(std::function<void(const FixtureReport&)> observer) {
+        observer_ = std::move(observer);
+    }
+
+    // The stage cycle and the screen's procedures, public so tests can
+    // arrange a state and run exactly one step.
+    void StartStage();
+    void StartMatchday();
+    void SeedBySkill();
+    void DrawSlots();
+    ChampionshipNext PlayFixture();
+    void ShowFixtures();
+    void ShowGroups();
+    void ShowGroupPage();
+    void ShowChampion();
+
+    // Group size of the current stage: 5 in the qualifying groups, else 4.
+    int groupSize() const;
+    // The fixture list's page step: 20 positions in the qualifying groups
+    // (one in five is the resting team), else 16.
+    int pageStep() const;
+    // Home and away slot of fixture `fixtureNo` of the current matchday.
+    std::pair<int, int> fixtureSlots(int fixtureNo) const;
+    // "VALO 2004 - " and the stage name, and the leg in a two-legged stage.
+    std::string MatchTitle() const;
+
   private:
-    struct Impl;
-    Impl* impl_;
+    bool isFull() const;
+    bool twoLegs() const { return state_.Stage.TwoLegs != 0; }
+    bool groupStage() const { return state_.Stage.IsGroupStage != 0; }
+    const TeamRecord& teamOf(int slot) const;
+    void readEntrants();
+    void writeMatchSetUp() const;
+    void readMatchResult();
+    // Takes the result now in the fixture's slots: form, table, next fixture.
+    void takeResult();
+    ChampionshipNext stop(const std::exception& error);
+    void fillTeamLabel(TournamentLabel& label, int slot) const;
+
+    std::filesystem::path programFolder_;
+    ChampionshipValues values_;
+    Random& random_;
+    Messages& messages_;
+    ChampionshipState state_;
+    TournamentView view_;
+    TeamBook teams_;
+    std::vector<StageRecord> stages_; // 1-based: stages_[0] is unused
+    std::function<void(const FixtureReport&)> observer_;
+    bool broken_ = false;
 };
 
 } // namespace kickdeck

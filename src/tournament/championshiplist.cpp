@@ -39,11 +39,6 @@ ItemReader openList(const std::filesystem::path& programFolder) {
 
 } // namespace
 
-ChampionshipValues& championshipValues() {
-    static ChampionshipValues values;
-    return values;
-}
-
 void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& entry,
                         bool randomizeGroups) {
     values.BaseName = entry.BaseName;

@@ -17,7 +17,8 @@ struct ChampionshipEntry {
 };
 
 // The values the select screen hands to team selection and the championship
-// screen; they stay until the next championship is chosen.
+// screen; they stay until the next championship is chosen. The navigator
+// owns the one set of them and hands it down.
 struct ChampionshipValues {
     std::string BaseName;
     std::string CupPicture;
@@ -25,8 +26,6 @@ struct ChampionshipValues {
     int TeamCount = 0;
     bool RandomizeGroups = false;
 };
-
-ChampionshipValues& championshipValues();
 
 // Takes one list entry (and the state of the randomize box) into `values`.
 void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& entry,

@@ -61,6 +61,17 @@ StageRecord readStageRecord(const std::filesystem::path& programFolder, const st
         readRecord(stagePath(programFolder, baseName), stageNo, kStageRecordSize));
 }
 
+std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolder,
+                                       const std::string& baseName) {
+    const std::string bytes = readWholeFile(stagePath(programFolder, baseName));
+    std::vector<StageRecord> stages(1);
+    for (size_t offset = 0; offset + kStageRecordSize <= bytes.size(); offset += kStageRecordSize)
+        stages.push_back(decodeStageRecord(std::vector<std::uint8_t>(
+            bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+            bytes.begin() + static_cast<std::ptrdiff_t>(offset + kStageRecordSize))));
+    return stages;
+}
+
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName) {
     return recordCount(stagePath(programFolder, baseName), kStageRecordSize);
 }

@@ -37,6 +37,11 @@ std::string stageFileName(const std::string& baseName);
 StageRecord readStageRecord(const std::filesystem::path& programFolder, const std::string& baseName,
                             int stageNo);
 
+// Every whole record of the stage file, read in one go; element 0 is an
+// empty record so that element k is stage k.
+std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolder,
+                                       const std::string& baseName);
+
 // Number of whole stage records in the file.
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName);
 

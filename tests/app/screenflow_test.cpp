@@ -124,27 +124,6 @@ class ScreenFlowTest : public QObject {
         QVERIFY(g.navigator.title()->isVisible());
     }
 
-    void championshipNotThereYetLeavesTheTitleEnabled() {
-        Game g;
-        g.navigator.start();
-        bool disabledMeanwhile = false;
-        g.navigator.setNotice([&](const std::string&, const std::string& text) {
-            disabledMeanwhile = !g.navigator.title()->isEnabled();
-            g.notices.emplace_back("", text);
-        });
-        click(g.navigator.title(), "cmdTournament");
-        QVERIFY(disabledMeanwhile);
-        QCOMPARE(g.notices.size(), size_t(1));
-        QVERIFY(g.notices[0].second.find("not available yet") != std::string::npos);
-        QVERIFY(g.navigator.title()->isEnabled());
-        QCOMPARE(g.shell.ModeWord, std::string("Tournament"));
-        QCOMPARE(g.game.folder.read("Files/temp.kdk"), std::string("\"Tournament\"\r\n"));
-        // A friendly afterwards sets the mode back.
-        click(g.navigator.title(), "cmdNewFriendly");
-        QCOMPARE(g.shell.ModeWord, std::string("Friendly"));
-        QVERIFY(g.navigator.teamSelect());
-    }
-
     void readmeOpensOnceAndOutlivesTheTitle() {
         Game g;
         g.navigator.start();

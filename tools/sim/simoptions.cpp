@@ -46,7 +46,11 @@ const char* usageText() {
            "  --golden-goal      the extra period is golden goal\n"
            "  --no-shootout      no shoot-out after a level extra period\n"
            "  --home-advantage   side 2's skill lowered by 6\n"
-           "  --folder PATH      the game folder (the current directory)\n";
+           "  --folder PATH      the game folder (the current directory)\n"
+           "Championships instead of matches:\n"
+           "  --championship NAME  whole all-computer championships: valochamp or valochampfull\n"
+           "  --randomize          with the randomize-groups option ticked\n"
+           "  --runs N             number of championships (1000)\n";
 }
 
 std::string parseOptions(const std::vector<std::string>& args, SimOptions& options, bool& help) {
@@ -87,6 +91,15 @@ std::string parseOptions(const std::vector<std::string>& args, SimOptions& optio
             options.shootout = false;
         } else if (arg == "--home-advantage") {
             options.homeAdvantage = true;
+        } else if (arg == "--championship") {
+            if (!value(options.championship) || options.championship.empty())
+                return "--championship needs a championship name (valochamp or valochampfull)";
+        } else if (arg == "--randomize") {
+            options.randomize = true;
+        } else if (arg == "--runs") {
+            if (!value(text) || !parseInt(text, number) || number < 1 || number > 100000000)
+                return "--runs needs a number from 1";
+            options.runs = static_cast<int>(number);
         } else if (arg == "--folder") {
             if (!value(options.folder))
                 return "--folder needs a path";

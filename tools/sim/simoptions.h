@@ -20,6 +20,10 @@ struct SimOptions {
     bool shootout = true;
     bool homeAdvantage = false;
     std::string folder = "."; // the game folder
+    // Whole all-computer championships instead of single matches.
+    std::string championship; // "valochamp" or "valochampfull"; empty for matches
+    bool randomize = false;
+    int runs = 1000;
 };
 
 // Parses the command line. Returns an error text (empty when fine); sets

@@ -1,0 +1,462 @@
+// The championship's load, its stage cycle and its fixtures.
+#include "tournament/championship.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/fileerror.h"
+#include "base/itemfile.h"
+#include "base/paths.h"
+#include "tournament/championshipcheck.h"
+#include "tournament/fixtureplay.h"
+#include "tournament/groupstage.h"
+#include "tournament/knockout.h"
+
+namespace kickdeck {
+
+namespace {
+
+constexpr const char* kEntrantsFile = "Files\\TournamentTemp.kdk";
+constexpr const char* kDrawFile = "Files\\TransferFile.kdk";
+constexpr const char* kMatchSetUp = "Files\\Temp.kdk";
+constexpr const char* kMatchResult = "Files\\TournamentMatchResult.kdk";
+constexpr const char* kFullName = "valochampfull";
+constexpr const char* kFinalsName = "valochamp";
+constexpr int kMostGoals = 999;
+constexpr int kFormLimit = 10;
+
+int countLines(const std::string& text) {
+    int lines = 0;
+    bool blank = true;
+    for (char c : text) {
+        if (c == '\n' || c == '\r') {
+            if (!blank)
+                ++lines;
+            blank = true;
+        } else if (c != ' ' && c != '\t') {
+            blank = false;
+        }
+    }
+    return lines + (blank ? 0 : 1);
+}
+
+} // namespace
+
+Championship::Championship(std::filesystem::path programFolder, const ChampionshipValues& values,
+                           Random& random, Messages& messages)
+    : programFolder_(std::move(programFolder)), values_(values), random_(random),
+      messages_(messages) {}
+
+Championship::~Championship() = default;
+
+const TournamentView& Championship::view() const {
+    return view_;
+}
+
+bool Championship::isFull() const {
+    return values_.BaseName == kFullName;
+}
+
+int Championship::groupSize() const {
+    return isFull() && state_.StageNo == 1 ? 5 : 4;
+}
+
+int Championship::pageStep() const {
+    return isFull() && state_.StageNo == 1 ? 20 : 16;
+}
+
+const TeamRecord& Championship::teamOf(int slot) const {
+    return teams_.record(state_.Slots[static_cast<size_t>(slot)].ref());
+}
+
+ChampionshipNext Championship::stop(const std::exception& error) {
+    messages_.error(error.what());
+    broken_ = true;
+    return ChampionshipNext::ShowTitle;
+}
+
+// ---- The load ----
+
+bool Championship::load() {
+    try {
+        // Everything the championship will need is read and checked before
+        // the first stage starts, so a bad file stops it here rather than
+        // halfway through.
+        const std::string stageFile = stageFileName(values_.BaseName);
+        if (values_.StageCount < 1)
+            throw FileError(kChampionshipListName, 0, "a stage count of 1 or more");
+        if (values_.TeamCount < 2 || values_.TeamCount > kMaxSlots)
+            throw FileError(kChampionshipListName, 0,
+                            "a championship of 2 to " + std::to_string(kMaxSlots) +
+                                " teams, not " + std::to_string(values_.TeamCount));
+        stages_ = readStageFile(programFolder_, values_.BaseName);
+        const int stored = static_cast<int>(stages_.size()) - 1;
+        if (stored != values_.StageCount)
+            throw FileError(stageFile, 0,
+                            std::to_string(values_.StageCount) +
+                                " stages, as the championship list says; it holds " +
+                                std::to_string(stored));
+        checkChampionshipStructure(values_.BaseName, values_.TeamCount, stages_);
+
+        readEntrants();
+        std::vector<TeamRef> refs;
+        for (int slot = 1; slot <= values_.TeamCount; ++slot)
+            refs.push_back(state_.Slots[static_cast<size_t>(slot)].ref());
+        teams_.load(programFolder_, refs);
+
+        StartStage();
+    } catch (const std::exception& error) {
+        stop(error);
+        return false;
+    }
+    return true;
+}
+
+void Championship::readEntrants() {
+    const std::string text = readWholeFile(resolvePath(programFolder_, kEntrantsFile));
+    ItemReader in(text, kEntrantsFile);
+    const int lines = countLines(text);
+    if (lines != values_.TeamCount)
+        throw FileError(kEntrantsFile, 0,
+                        std::to_string(values_.TeamCount) +
+                            " lines, one a team, as the championship list says; it holds " +
+                            std::to_string(lines));
+    state_ = ChampionshipState{};
+    for (int slot = 1; slot <= values_.TeamCount; ++slot) {
+        Entrant& entrant = state_.Slots[static_cast<size_t>(slot)];
+        entrant.CountryNo = in.readInt();
+        entrant.DivisionNo = in.readInt();
+        entrant.TeamNo = in.readInt();
+        entrant.IsHuman = in.readBool();
+    }
+    state_.StageNo = 0;
+    state_.SlotCount = values_.TeamCount;
+}
+
+// ---- The stage cycle ----
+
+void Championship::StartStage() {
+    ChampionshipState& s = state_;
+    s.DrawBySkill = false;
+    ++s.StageNo;
+
+    if (s.StageNo == 1 && isFull()) {
+        SetFixturesOf5(s);
+        if (values_.RandomizeGroups)
+            ShuffleGroups(s, random_);
+        s.SlotCount = 50;
+    } else {
+        SetFixturesOf4(s);
+        if (s.StageNo == 1 && values_.BaseName == kFinalsName && values_.RandomizeGroups)
+            s.DrawBySkill = true;
+    }
+
+    // The new stage's slots come from the one just finished, whose record
+    // Stage still holds.
+    if (s.StageNo > 1) {
+        if (isFull() && s.StageNo == 2)
+            LeaveQualifyingGroups(s);
+        else if (isFull() && s.StageNo == 3)
+            LeavePlayOffs(s, messages_);
+        else if ((values_.BaseName == kFinalsName && s.StageNo == 2) ||
+                 (isFull() && s.StageNo == 4))
+            LeaveGroupsForQuarterFinals(s);
+        else if (s.Stage.IsGroupStage != 0)
+            LeaveGroups(s);
+        else
+            AdvanceWinners(s, messages_);
+    }
+
+    s.MatchdayNo = 0;
+    s.Stage = stages_.at(static_cast<size_t>(s.StageNo));
+    if (s.Stage.SeededDraw != 0 || s.DrawBySkill)
+        SeedBySkill();
+    view_.lblRoundDesc.text = displayName(s.Stage);
+
+    if (groupStage())
+        s.MatchdayCount = isFull() && s.StageNo == 1 ? 10 : 3 * s.Stage.RoundRobins;
+    else
+        s.MatchdayCount = twoLegs() ? 2 : 1;
+    view_.cmdGroups.visible = groupStage();
+
+    s.FixtureNo = 1;
+    if (isFull() && s.StageNo == 1)
+        s.FixtureCount = 20;
+    else if (isFull() && s.StageNo == 2)
+        s.FixtureCount = 5;
+    else
+        s.FixtureCount = s.SlotCount / 2;
+
+    StartMatchday();
+}
+
+void Championship::StartMatchday() {
+    ChampionshipState& s = state_;
+    s.FixtureNo = 1;
+    ++s.MatchdayNo;
+    s.ListTop = 0;
+    view_.cmdPlayNext.caption = "Play Next Match";
+
+    // A second leg carries the first leg's goals on.
+    if (!(twoLegs() && s.MatchdayNo == 2))
+        for (int slot = 1; slot <= s.SlotCount; ++slot)
+            s.Slots[static_cast<size_t>(slot)].Goals = 0;
+
+    if (s.MatchdayNo == 1) {
+        if (s.Stage.SeededDraw != 0 || s.DrawBySkill) {
+            DrawSlots();
+            // The host opens the finals' first group whatever the draw gave.
+            if (isFull() && s.StageNo == 3) {
+                const TeamRef host{1, 1, 1};
+                for (int slot = 1; slot <= 16; ++slot)
+                    if (s.Slots[static_cast<size_t>(slot)].ref() == host) {
+                        std::swap(s.Slots[1], s.Slots[static_cast<size_t>(slot)]);
+                        break;
+                    }
+            }
+        }
+        if (groupStage())
+            for (int slot = 1; slot <= s.SlotCount; ++slot)
+                s.Table[static_cast<size_t>(slot)] = TableRow{};
+    } else if (s.MatchdayNo == 2 && twoLegs()) {
+        ExchangeTieSlots(s);
+    }
+
+    ShowFixtures();
+
+    if ((values_.BaseName == kFinalsName && s.StageNo == 1) ||
+        (isFull() && (s.StageNo == 1 || s.StageNo == 3)))
+        view_.lblRoundDesc.text =
+            displayName(s.Stage) + " - Game " + std::to_string(s.MatchdayNo);
+}
+
+void Championship::SeedBySkill() {
+    // Stable, so teams of equal skill keep their order.
+    auto first = state_.Slots.begin() + 1;
+    std::stable_sort(first, first + state_.SlotCount, [&](const Entrant& a, const Entrant& b) {
+        return teams_.record(a.ref()).TeamSkill > teams_.record(b.ref()).TeamSkill;
+    });
+}
+
+void Championship::DrawSlots() {
+    ChampionshipState& s = state_;
+    const int n = s.SlotCount;
+    const int half = n / 2;
+    std::vector<bool> drawn(static_cast<size_t>(n) + 1, false);
+    auto drawFrom = [&](int low, int high) {
+        int pick = 0;
+        do
+            pick = random_.between(low, high);
+        while (drawn[static_cast<size_t>(pick)]);
+        drawn[static_cast<size_t>(pick)] = true;
+        return pick;
+    };
+    // Every pair of slots gets one of the stronger half, then one of the
+    // weaker.
+    std::vector<int> order;
+    for (int slot = 1; slot < n; slot += 2) {
+        random_.reseed();
+        order.push_back(drawFrom(1, half));
+        order.push_back(drawFrom(half + 1, n));
+    }
+
+    // The new order goes through the draw file and is read back from it.
+    ItemWriter out;
+    for (int from : order) {
+        const Entrant& e = s.Slots[static_cast<size_t>(from)];
+        out.addInt(e.CountryNo)
+            .addInt(e.DivisionNo)
+            .addInt(e.TeamNo)
+            .addBool(e.IsHuman)
+            .addInt(e.Form)
+            .endLine();
+    }
+    out.save(resolvePath(programFolder_, kDrawFile));
+
+    ItemReader in = ItemReader::open(resolvePath(programFolder_, kDrawFile));
+    std::vector<Entrant> read(static_cast<size_t>(n));
+    for (Entrant& e : read) {
+        e.CountryNo = in.readInt();
+        e.DivisionNo = in.readInt();
+        e.TeamNo = in.readInt();
+        e.IsHuman = in.readBool();
+        e.Form = in.readInt();
+        if (!teams_.contains(e.ref()))
+            throw FileError(kDrawFile, in.itemsRead(), "a team of this championship");
+        if (e.Form < -kFormLimit || e.Form > kFormLimit)
+            throw FileError(kDrawFile, in.itemsRead(), "a form from -10 to 10");
+    }
+    for (int slot = 1; slot <= n; ++slot)
+        s.Slots[static_cast<size_t>(slot)] = read[static_cast<size_t>(slot - 1)];
+}
+
+// ---- Fixtures ----
+
+std::pair<int, int> Championship::fixtureSlots(int fixtureNo) const {
+    if (groupStage())
+        return groupFixtureSlots(state_, groupSize(), state_.MatchdayNo, fixtureNo);
+    return {2 * fixtureNo - 1, 2 * fixtureNo};
+}
+
+std::string Championship::MatchTitle() const {
+    std::string title = "VALO 2004 - " + displayName(state_.Stage);
+    if (twoLegs())
+        title += " - Leg " + std::to_string(state_.MatchdayNo);
+    return title;
+}
+
+ChampionshipNext Championship::PlayFixture() {
+    ChampionshipState& s = state_;
+    const auto [home, away] = fixtureSlots(s.FixtureNo);
+    s.FixtureSlots = {0, home, away};
+    const Entrant& h = s.Slots[static_cast<size_t>(home)];
+    const Entrant& a = s.Slots[static_cast<size_t>(away)];
+    if (!h.IsHuman && !a.IsHuman) {
+        s.OnScreen = false;
+        const bool mustWin = !(groupStage() || (twoLegs() && s.MatchdayNo == 1));
+        const int goalsBefore[2] = {h.Goals, a.Goals};
+        SimulateFixture(s, teamOf(home), teamOf(away), mustWin, home, away, random_);
+        if (observer_)
+            observer_({s.StageNo, groupStage(), true, h.ref(), a.ref(), h.Goals - goalsBefore[0],
+                       a.Goals - goalsBefore[1]});
+        takeResult();
+        return ChampionshipNext::Stay;
+    }
+    try {
+        writeMatchSetUp();
+    } catch (const FileError& error) {
+        // Nothing has changed yet: the player can press again.
+        messages_.error(error.what());
+        return ChampionshipNext::Stay;
+    }
+    s.OnScreen = true;
+    return ChampionshipNext::OpenMatch;
+}
+
+void Championship::writeMatchSetUp() const {
+    const ChampionshipState& s = state_;
+    const Entrant& h = s.Slots[static_cast<size_t>(s.FixtureSlots[1])];
+    const Entrant& a = s.Slots[static_cast<size_t>(s.FixtureSlots[2])];
+    const bool firstLeg = twoLegs() && s.MatchdayNo == 1;
+    const bool secondLeg = twoLegs() && s.MatchdayNo == 2;
+    ItemWriter out;
+    for (const Entrant* e : {&h, &a})
+        out.addInt(e->CountryNo)
+            .addInt(e->DivisionNo)
+            .addInt(e->TeamNo)
+            .addBool(e->IsHuman)
+            .addInt(e->Form)
+            .addInt(0)
+            .endLine();
+    // A first leg may end level: the second decides the tie.
+    out.addString(MatchTitle())
+        .addBool(!firstLeg && s.Stage.ExtraTime != 0)
+        .addBool(!firstLeg && s.Stage.GoldenGoal != 0)
+        .addBool(!firstLeg && s.Stage.Shootout != 0)
+        .addBool(s.Stage.AwayGoals != 0)
+        .endLine();
+    out.addInt(secondLeg ? h.Goals : 0)
+        .addInt(secondLeg ? a.Goals : 0)
+        .addBool(s.Stage.HomeAdvantage != 0)
+        .endLine();
+    out.addBool(false).endLine();
+    out.save(resolvePath(programFolder_, kMatchSetUp));
+}
+
+void Championship::readMatchResult() {
+    ItemReader in = ItemReader::open(resolvePath(programFolder_, kMatchResult));
+    int goals[2];
+    for (int& g : goals) {
+        g = in.readInt();
+        if (g < 0 || g > kMostGoals)
+            throw FileError(kMatchResult, in.itemsRead(), "a number of goals from 0 to 999");
+    }
+    state_.Slots[static_cast<size_t>(state_.FixtureSlots[1])].Goals = goals[0];
+    state_.Slots[static_cast<size_t>(state_.FixtureSlots[2])].Goals = goals[1];
+}
+
+ChampionshipNext Championship::EndGame() {
+    if (broken_)
+        return ChampionshipNext::ShowTitle;
+    // Only a fixture handed to the match has a result to take; a second call
+    // would count it twice.
+    if (!state_.OnScreen)
+        return ChampionshipNext::Stay;
+    ChampionshipState& s = state_;
+    const int home = s.FixtureSlots[1];
+    const int away = s.FixtureSlots[2];
+    const int goalsBefore[2] = {s.Slots[static_cast<size_t>(home)].Goals,
+                                s.Slots[static_cast<size_t>(away)].Goals};
+    try {
+        readMatchResult();
+    } catch (const std::exception& error) {
+        s.OnScreen = false;
+        return stop(error);
+    }
+    s.OnScreen = false;
+    if (observer_) {
+        const Entrant& h = s.Slots[static_cast<size_t>(home)];
+        const Entrant& a = s.Slots[static_cast<size_t>(away)];
+        observer_({s.StageNo, groupStage(), false, h.ref(), a.ref(), h.Goals - goalsBefore[0],
+                   a.Goals - goalsBefore[1]});
+    }
+    takeResult();
+    return ChampionshipNext::Stay;
+}
+
+void Championship::takeResult() {
+    ChampionshipState& s = state_;
+    const int home = s.FixtureSlots[1];
+    const int away = s.FixtureSlots[2];
+    // A first leg changes no form: the tie is judged on the aggregate.
+    if (!twoLegs() || s.MatchdayNo == 2)
+        ChangeForm(s, home, away, s.Slots[static_cast<size_t>(home)].Goals,
+                   s.Slots[static_cast<size_t>(away)].Goals, teamOf(home).TeamSkill,
+                   teamOf(away).TeamSkill);
+    if (groupStage())
+        RecordGroupResult(s, home, away, groupSize());
+    ++s.FixtureNo;
+    if (s.FixtureNo > s.FixtureCount) {
+        ShowFixtures();
+        if (s.MatchdayNo < s.MatchdayCount) {
+            view_.cmdPlayNext.caption = "Next Matches";
+        } else if (s.StageNo >= values_.StageCount) {
+            ShowChampion();
+        } else {
+            view_.cmdPlayNext.caption = "Next Round";
+        }
+        return;
+    }
+    // The list turns to the page of the next fixture.
+    const int pagesBefore = (s.FixtureNo - 1) / 8;
+    s.ListTop = pageStep() * pagesBefore;
+    ShowFixtures();
+}
+
+// ---- The buttons that drive the championship ----
+
+ChampionshipNext Championship::cmdPlayNextClick() {
+    if (broken_)
+        return ChampionshipNext::ShowTitle;
+    ChampionshipState& s = state_;
+    try {
+        if (s.FixtureNo <= s.FixtureCount)
+            return PlayFixture();
+        if (s.MatchdayNo < s.MatchdayCount) {
+            StartMatchday();
+            return ChampionshipNext::Stay;
+        }
+        if (s.StageNo >= values_.StageCount)
+            return ChampionshipNext::ShowTitle;
+        StartStage();
+    } catch (const std::exception& error) {
+        return stop(error);
+    }
+    return ChampionshipNext::Stay;
+}
+
+ChampionshipNext Championship::cmdQuitClick() {
+    return ChampionshipNext::ShowTitle;
+}
+
+} // namespace kickdeck

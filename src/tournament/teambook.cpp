@@ -1,0 +1,74 @@
+#include "tournament/teambook.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "base/fileerror.h"
+#include "base/paths.h"
+#include "base/recordfile.h"
+
+namespace kickdeck {
+
+void TeamBook::load(const std::filesystem::path& programFolder, const std::vector<TeamRef>& refs) {
+    // Entrants share a handful of team files; each is read whole once.
+    std::map<std::pair<int, int>, std::string> files;
+    for (const TeamRef& ref : refs) {
+        if (contains(ref))
+            continue;
+        const std::string stem = countryStem(ref.CountryNo);
+        const std::string name = teamFileName(stem, ref.DivisionNo);
+        if (ref.CountryNo < 1 || ref.DivisionNo < 1 || ref.TeamNo < 1)
+            throw FileError(name, ref.TeamNo,
+                            "a team numbered from 1 (country " + std::to_string(ref.CountryNo) +
+                                ", division " + std::to_string(ref.DivisionNo) + ", team " +
+                                std::to_string(ref.TeamNo) + ")");
+        auto file = files.find({ref.CountryNo, ref.DivisionNo});
+        if (file == files.end()) {
+            if (!stem.empty() && !isPlainComponent(stem))
+                throw FileError(name, 0, "a team file name that is one plain file name");
+            file = files.emplace(std::make_pair(ref.CountryNo, ref.DivisionNo),
+                                 readWholeFile(resolvePath(programFolder, name)))
+                       .first;
+        }
+        const std::string& bytes = file->second;
+        const size_t offset = static_cast<size_t>(ref.TeamNo - 1) * kTeamRecordSize;
+        if (offset + kTeamRecordSize > bytes.size())
+            throw FileError(name, ref.TeamNo,
+                            "a record of " + std::to_string(kTeamRecordSize) +
+                                " bytes for team " + std::to_string(ref.TeamNo) +
+                                " (the file ends before it)");
+        const RecordBytes record(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                                 bytes.begin() + static_cast<std::ptrdiff_t>(offset + kTeamRecordSize));
+        put(ref, decodeTeamRecord(record));
+    }
+}
+
+std::uint64_t TeamBook::key(const TeamRef& ref) {
+    auto part = [](int n) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(n) & 0x1FFFFF); };
+    return part(ref.CountryNo) << 42 | part(ref.DivisionNo) << 21 | part(ref.TeamNo);
+}
+
+void TeamBook::put(const TeamRef& ref, const TeamRecord& record) {
+    entries_[key(ref)] = {record, displayName(record)};
+}
+
+bool TeamBook::contains(const TeamRef& ref) const {
+    return entries_.count(key(ref)) != 0;
+}
+
+const TeamBook::Entry& TeamBook::entry(const TeamRef& ref) const {
+    auto found = entries_.find(key(ref));
+    if (found == entries_.end())
+        throw std::logic_error("a team that was not loaded");
+    return found->second;
+}
+
+const TeamRecord& TeamBook::record(const TeamRef& ref) const {
+    return entry(ref).record;
+}
+
+const std::string& TeamBook::name(const TeamRef& ref) const {
+    return entry(ref).name;
+}
+
+} // namespace kickdeck

@@ -1,0 +1,256 @@
+#include "tournament/ui/frmtournament.h"
+
+#include "base/fileerror.h"
+#include "tournament/ui/tournamentlayout.h"
+#include "widgets/hovercommand.h"
+#include "widgets/imagebox.h"
+#include "widgets/label.h"
+#include "widgets/pictures.h"
+
+namespace kickdeck {
+
+namespace {
+
+template <class T> T* control(const QWidget* root, const QString& name) {
+    T* found = findControl<T>(root, name);
+    Q_ASSERT_X(found, "FrmTournament", qPrintable(name));
+    return found;
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void applyLabel(Label* label, const TournamentLabel& now, const TournamentLabel* before) {
+    if (!before || before->text != now.text)
+        label->setCaption(qs(now.text));
+    if (!before || before->back != now.back)
+        label->setBackColor(now.back);
+    if (!before || before->fore != now.fore)
+        label->setForeColor(now.fore);
+    if (!before || before->visible != now.visible)
+        label->setVisible(now.visible);
+}
+
+// The screen's own light yellow texts keep their look; only the words and
+// whether they show come from the championship.
+void applyHeading(Label* label, const TournamentLabel& now, const TournamentLabel* before) {
+    if (!before || before->text != now.text)
+        label->setCaption(qs(now.text));
+    if (!before || before->visible != now.visible)
+        label->setVisible(now.visible);
+}
+
+void applyButton(HoverCommand* button, const TournamentButton& now,
+                 const TournamentButton* before) {
+    if (!before || before->caption != now.caption)
+        button->setCaption(qs(now.caption));
+    if (!before || before->visible != now.visible)
+        button->setVisible(now.visible);
+}
+
+void applyVisible(QWidget* widget, bool now, const bool* before) {
+    if (!before || *before != now)
+        widget->setVisible(now);
+}
+
+} // namespace
+
+FrmTournament::FrmTournament(const ShellState& shell, const ChampionshipValues& values,
+                             Random& random, Messages& messages, QWidget* parent)
+    : ScreenWindow(QStringLiteral("VALO 2004"), kTournamentWidthTwips, kTournamentHeightTwips,
+                   parent),
+      programFolder_(shell.ProgramFolder), picturesFolder_(shell.PicturesFolder),
+      messages_(messages), championship_(shell.ProgramFolder, values, random, messages) {
+    setObjectName(QStringLiteral("frmTournament"));
+    buildScreen();
+    loadPictures();
+    loaded_ = championship_.load();
+    if (!loaded_)
+        return;
+    renderAll(true);
+    // Only once the championship has started: a screen that could not start
+    // is simply destroyed by its opener.
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+FrmTournament::~FrmTournament() = default;
+
+void FrmTournament::buildScreen() {
+    buildControls(this, tournamentLayout());
+    lblRoundDesc_ = control<Label>(this, QStringLiteral("lblRoundDesc"));
+    for (int i = 1; i <= 16; ++i) {
+        lblTeamName_[i] = control<Label>(this, indexedName(QStringLiteral("lblTeamName"), i));
+        lblScore_[i] = control<Label>(this, indexedName(QStringLiteral("lblScore"), i));
+    }
+    shpMarker_ = control<ImageBox>(this, QStringLiteral("shpMarker"));
+    cmdUp_ = control<HoverCommand>(this, QStringLiteral("cmdUp"));
+    cmdDown_ = control<HoverCommand>(this, QStringLiteral("cmdDown"));
+    lblPages_ = control<Label>(this, QStringLiteral("lblPages"));
+    lblGroup_ = control<Label>(this, QStringLiteral("lblGroup"));
+    const auto titles = groupTitleNames();
+    const auto counts = groupCountNames();
+    for (int c = 0; c < 7; ++c)
+        groupTitles_[c] = control<Label>(this, QString::fromLatin1(titles[c]));
+    for (int r = 1; r <= 5; ++r) {
+        TableRowControls& row = tableRows_[r];
+        row.lblPos = control<Label>(this, indexedName(QStringLiteral("lblPos"), r));
+        row.lblGroupTeam = control<Label>(this, indexedName(QStringLiteral("lblGroupTeam"), r));
+        for (int c = 0; c < 7; ++c)
+            row.counts[c] = control<Label>(this, indexedName(QString::fromLatin1(counts[c]), r));
+    }
+    cmdPrevious_ = control<HoverCommand>(this, QStringLiteral("cmdPrevious"));
+    cmdNext_ = control<HoverCommand>(this, QStringLiteral("cmdNext"));
+    cmdGroups_ = control<HoverCommand>(this, QStringLiteral("cmdGroups"));
+    cmdQuit_ = control<HoverCommand>(this, QStringLiteral("cmdQuit"));
+    cmdPlayNext_ = control<HoverCommand>(this, QStringLiteral("cmdPlayNext"));
+    picTrophy_ = control<ImageBox>(this, QStringLiteral("picTrophy"));
+    lblEndMessage_ = control<Label>(this, QStringLiteral("lblEndMessage"));
+    // Enter and Space drive the championship from the start.
+    cmdPlayNext_->setFocus();
+
+    // The two buttons that can leave the screen tell the navigator; the
+    // others only change what is shown.
+    connect(cmdPlayNext_, &HoverCommand::Click, this, [this] {
+        ChampionshipNext after = ChampionshipNext::Stay;
+        forward([&] { after = championship_.cmdPlayNextClick(); });
+        emit next(after);
+    });
+    connect(cmdQuit_, &HoverCommand::Click, this, [this] {
+        ChampionshipNext after = ChampionshipNext::Stay;
+        forward([&] { after = championship_.cmdQuitClick(); });
+        emit next(after);
+    });
+    connect(cmdGroups_, &HoverCommand::Click, this,
+            [this] { forward([&] { championship_.cmdGroupsClick(); }); });
+    connect(cmdNext_, &HoverCommand::Click, this,
+            [this] { forward([&] { championship_.cmdNextClick(); }); });
+    connect(cmdPrevious_, &HoverCommand::Click, this,
+            [this] { forward([&] { championship_.cmdPreviousClick(); }); });
+    connect(cmdUp_, &HoverCommand::Click, this,
+            [this] { forward([&] { championship_.cmdUpClick(); }); });
+    connect(cmdDown_, &HoverCommand::Click, this,
+            [this] { forward([&] { championship_.cmdDownClick(); }); });
+}
+
+void FrmTournament::loadPictures() {
+    auto attempt = [this](auto&& load) {
+        try {
+            load();
+        } catch (const FileError& error) {
+            loadErrors_.push_back(error.what());
+        }
+    };
+    attempt(
+        [&] { setBackgroundPicture(loadPicture(picturesFolder_, QStringLiteral("Back2.jpg"))); });
+    attempt([&] {
+        const HoverPicture pink =
+            HoverPicture::load(picturesFolder_, QStringLiteral("PinkBack.bmp"));
+        for (const char* name : tournamentPinkButtons())
+            control<HoverCommand>(this, QString::fromLatin1(name))->setBGPicture(pink);
+    });
+    attempt([&] {
+        const HoverPicture option =
+            HoverPicture::load(picturesFolder_, QStringLiteral("OptionBack.bmp"));
+        for (const char* name : tournamentOptionButtons())
+            control<HoverCommand>(this, QString::fromLatin1(name))->setBGPicture(option);
+    });
+    attempt([&] {
+        shpMarker_->setPicture(loadPicture(picturesFolder_, QStringLiteral("football.gif")));
+    });
+}
+
+template <class F> void FrmTournament::forward(F&& call) {
+    if (!loaded_)
+        return;
+    call();
+    render();
+}
+
+ChampionshipNext FrmTournament::EndGame() {
+    if (!loaded_)
+        return ChampionshipNext::ShowTitle;
+    const ChampionshipNext after = championship_.EndGame();
+    render();
+    return after;
+}
+
+void FrmTournament::render() {
+    renderAll(false);
+}
+
+void FrmTournament::showTrophy(const std::string& name) {
+    if (name.empty()) {
+        picTrophy_->setPicture(QImage());
+        return;
+    }
+    try {
+        picTrophy_->setPicture(loadPicture(programFolder_, qs(name)));
+    } catch (const FileError& error) {
+        // The champion is still named; only the cup is missing.
+        picTrophy_->setPicture(QImage());
+        messages_.error(error.what());
+    }
+}
+
+void FrmTournament::renderAll(bool force) {
+    if (!loaded_)
+        return;
+    const TournamentView& v = championship_.view();
+    const TournamentView* before = force || !shown_ ? nullptr : &*shown_;
+    auto was = [before](auto member) { return before ? &(before->*member) : nullptr; };
+
+    applyHeading(lblRoundDesc_, v.lblRoundDesc, was(&TournamentView::lblRoundDesc));
+    for (int i = 1; i <= 16; ++i) {
+        applyLabel(lblTeamName_[i], v.lblTeamName[i], before ? &before->lblTeamName[i] : nullptr);
+        applyLabel(lblScore_[i], v.lblScore[i], before ? &before->lblScore[i] : nullptr);
+    }
+    if (!before || before->shpMarkerRow != v.shpMarkerRow) {
+        const TwipsRect place{1320, 1425 + 585 * (v.shpMarkerRow - 1), 465, 375};
+        shpMarker_->move(place.pixels().topLeft());
+    }
+    applyVisible(shpMarker_, v.shpMarkerVisible, was(&TournamentView::shpMarkerVisible));
+    applyButton(cmdUp_, v.cmdUp, was(&TournamentView::cmdUp));
+    applyButton(cmdDown_, v.cmdDown, was(&TournamentView::cmdDown));
+    applyHeading(lblPages_, v.lblPages, was(&TournamentView::lblPages));
+
+    applyHeading(lblGroup_, v.lblGroup, was(&TournamentView::lblGroup));
+    for (Label* title : groupTitles_)
+        applyVisible(title, v.groupTitlesVisible, was(&TournamentView::groupTitlesVisible));
+    for (int r = 1; r <= 5; ++r) {
+        const GroupTableRowView& row = v.tableRows[r];
+        const GroupTableRowView* rowBefore = before ? &before->tableRows[r] : nullptr;
+        TableRowControls& controls = tableRows_[r];
+        const bool* visibleBefore = rowBefore ? &rowBefore->visible : nullptr;
+        applyVisible(controls.lblPos, row.visible, visibleBefore);
+        TournamentLabel team = row.lblGroupTeam;
+        team.visible = row.visible;
+        TournamentLabel teamBefore;
+        if (rowBefore) {
+            teamBefore = rowBefore->lblGroupTeam;
+            teamBefore.visible = rowBefore->visible;
+        }
+        applyLabel(controls.lblGroupTeam, team, rowBefore ? &teamBefore : nullptr);
+        for (int c = 0; c < 7; ++c) {
+            if (!rowBefore || rowBefore->values[c] != row.values[c])
+                controls.counts[c]->setCaption(qs(row.values[c]));
+            applyVisible(controls.counts[c], row.visible, visibleBefore);
+        }
+    }
+    applyButton(cmdPrevious_, v.cmdPrevious, was(&TournamentView::cmdPrevious));
+    applyButton(cmdNext_, v.cmdNext, was(&TournamentView::cmdNext));
+    applyButton(cmdGroups_, v.cmdGroups, was(&TournamentView::cmdGroups));
+    applyButton(cmdQuit_, v.cmdQuit, was(&TournamentView::cmdQuit));
+    applyButton(cmdPlayNext_, v.cmdPlayNext, was(&TournamentView::cmdPlayNext));
+
+    applyLabel(lblEndMessage_, v.lblEndMessage, was(&TournamentView::lblEndMessage));
+    applyVisible(picTrophy_, v.picTrophyVisible, was(&TournamentView::picTrophyVisible));
+    const bool newTrophy = !before || before->trophyPicture != v.trophyPicture;
+    // Marked as shown before the trophy is loaded: its error box runs the
+    // event loop, and a render from there must find this view drawn.
+    shown_ = v;
+    if (newTrophy)
+        showTrophy(v.trophyPicture);
+}
+
+} // namespace kickdeck

@@ -1,0 +1,74 @@
+#include "tournament/ui/frmtournamentselect.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+
+#include "base/fileerror.h"
+#include "tournament/ui/tournamentselectlayout.h"
+#include "widgets/imagebox.h"
+#include "widgets/layout.h"
+#include "widgets/pictures.h"
+
+namespace kickdeck {
+
+FrmTournamentSelect::FrmTournamentSelect(const ShellState& shell, ChampionshipValues& values,
+                                         Messages& messages, QWidget* parent)
+    : ScreenWindow(QStringLiteral("Tournament Select"), kTournamentSelectWidthTwips,
+                   kTournamentSelectHeightTwips, parent),
+      programFolder_(shell.ProgramFolder), values_(values), messages_(messages) {
+    setObjectName(QStringLiteral("frmTournamentSelect"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBackColor(0x00000000u);
+    buildControls(this, tournamentSelectLayout());
+    chkRandomize_ = findControl<QCheckBox>(this, QStringLiteral("chkRandomize"));
+    Q_ASSERT(chkRandomize_);
+    // The box itself stays white with a black tick on the black window.
+    QPalette box = chkRandomize_->palette();
+    box.setColor(QPalette::Base, Qt::white);
+    box.setColor(QPalette::Text, Qt::black);
+    chkRandomize_->setPalette(box);
+    for (int n = 1; n <= 2; ++n) {
+        auto* option = findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n));
+        Q_ASSERT(option);
+        option->setCursor(Qt::PointingHandCursor);
+        connect(option, &ImageBox::clicked, this, [this, n] { imgOptionClick(n); });
+    }
+    connect(this, &ScreenWindow::closing, this, [this](QCloseEvent* event) {
+        event->accept();
+        if (!choiceMade_)
+            emit closedWithoutChoice();
+    });
+    loadPictures(shell.PicturesFolder);
+}
+
+void FrmTournamentSelect::loadPictures(const std::filesystem::path& folder) {
+    for (int n = 1; n <= 2; ++n) {
+        try {
+            findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n))
+                ->setPicture(loadPicture(folder, QStringLiteral("ValoIcon%1.jpg").arg(n)));
+        } catch (const FileError& error) {
+            loadErrors_.push_back(error.what());
+        }
+    }
+}
+
+void FrmTournamentSelect::imgOptionClick(int n) {
+    if (choiceMade_)
+        return;
+    ChampionshipEntry entry;
+    try {
+        entry = readChampionship(programFolder_, n);
+    } catch (const FileError& error) {
+        // Without its line there is nothing to start: back to the title,
+        // the values as they were.
+        messages_.error(error.what());
+        close();
+        return;
+    }
+    chooseChampionship(values_, entry, chkRandomize_->isChecked());
+    choiceMade_ = true;
+    choice_ = n;
+    emit championshipChosen();
+}
+
+} // namespace kickdeck

@@ -1,0 +1,170 @@
+// The championship select screen as a player uses it: the two pictures,
+// the randomize box, and what a broken list or a missing picture does.
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tournament/ui/frmtournamentselect.h"
+#include "tournament_fixture.h"
+#include "widgets/fonts.h"
+#include "widgets/imagebox.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/recordingmessages.h"
+
+using namespace kickdeck;
+using namespace kickdeck::test;
+
+namespace {
+
+struct Select {
+    Select() { open(); }
+    void open() {
+        screen = new FrmTournamentSelect(game.shell, values, messages);
+        screen->show();
+    }
+    ~Select() { delete screen.data(); }
+    void clickPicture(int n) {
+        QTest::mouseClick(findControl<ImageBox>(screen, indexedName("imgOption", n)),
+                          Qt::LeftButton);
+    }
+    QCheckBox* box() const { return findControl<QCheckBox>(screen, "chkRandomize"); }
+
+    DeliveredGameFolder game;
+    ChampionshipValues values;
+    RecordingMessages messages;
+    QPointer<FrmTournamentSelect> screen;
+};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TournamentSelectTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { installFontSubstitutes(); }
+
+    void opensWithBothPicturesAndTheBoxUnticked() {
+        Select s;
+        QCOMPARE(s.screen->windowTitle(), QString("Tournament Select"));
+        QCOMPARE(s.screen->size(), QSize(304, 271));
+        QCOMPARE(s.screen->backColor(), ColourValue(0));
+        QCOMPARE(findControl<Label>(s.screen, "lblTitle")->caption(),
+                 QString("Please select which stage you would like to start"));
+        QCOMPARE(findControl<Label>(s.screen, "Label1")->caption(),
+                 QString("Check this box to randomize the groups"));
+        for (int n = 1; n <= 2; ++n)
+            QVERIFY(
+                !findControl<ImageBox>(s.screen, indexedName("imgOption", n))->picture().isNull());
+        QVERIFY(!s.box()->isChecked());
+        QVERIFY(s.box()->text().isEmpty());
+        QVERIFY(s.screen->loadErrors().empty());
+    }
+
+    // The box's state at the moment of the click counts, and only the
+    // clicked picture's line is taken.
+    void aPictureTakesItsLineAndTheBoxAsItIsThen_data() {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("boxClicks");
+        QTest::addColumn<QString>("baseName");
+        QTest::addColumn<QString>("cup");
+        QTest::addColumn<int>("stages");
+        QTest::addColumn<int>("teams");
+        QTest::addColumn<bool>("randomize");
+        QTest::newRow("second picture, box ticked") << 2 << 1 << "valochampfull"
+                                                    << "ValoCupFull.gif" << 6 << 51 << true;
+        QTest::newRow("box ticked and unticked, first picture")
+            << 1 << 2 << "valochamp"
+            << "ValoCup.gif" << 4 << 16 << false;
+        QTest::newRow("first picture, box ticked") << 1 << 1 << "valochamp"
+                                                   << "ValoCup.gif" << 4 << 16 << true;
+    }
+    void aPictureTakesItsLineAndTheBoxAsItIsThen() {
+        QFETCH(int, picture);
+        QFETCH(int, boxClicks);
+        Select s;
+        QSignalSpy chosen(s.screen.data(), &FrmTournamentSelect::championshipChosen);
+        QSignalSpy closed(s.screen.data(), &FrmTournamentSelect::closedWithoutChoice);
+        for (int i = 0; i < boxClicks; ++i)
+            QTest::mouseClick(s.box(), Qt::LeftButton);
+        s.clickPicture(picture);
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(s.screen->ChoiceMade());
+        QCOMPARE(s.screen->choice(), picture);
+        QTEST(QString::fromStdString(s.values.BaseName), "baseName");
+        QTEST(QString::fromStdString(s.values.CupPicture), "cup");
+        QTEST(s.values.StageCount, "stages");
+        QTEST(s.values.TeamCount, "teams");
+        QTEST(s.values.RandomizeGroups, "randomize");
+        // Once chosen, unloading the screen does not bring the title back.
+        s.screen->close();
+        settle();
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(s.messages.asked.empty());
+    }
+
+    void closingWithoutAChoiceKeepsTheValues() {
+        Select s;
+        s.values = {"valochamp", "ValoCup.gif", 4, 16, true};
+        QSignalSpy closed(s.screen.data(), &FrmTournamentSelect::closedWithoutChoice);
+        QTest::mouseClick(s.box(), Qt::LeftButton);
+        s.screen->close();
+        settle();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(s.screen.isNull());
+        QCOMPARE(s.values.BaseName, std::string("valochamp"));
+        QVERIFY(s.values.RandomizeGroups);
+    }
+
+    void brokenListIsAnErrorAndNoChoice_data() {
+        QTest::addColumn<QByteArray>("list");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("one line, second picture")
+            << QByteArray("\"VALO 2004 Finals\",\"valochamp\",\"ValoCup.gif\",4,16,0\r\n");
+        QTest::newRow("base name that leaves the folder")
+            << QByteArray("\"x\",\"../valochamp\",\"ValoCup.gif\",4,16,0\r\n"
+                          "\"y\",\"valochampfull\",\"ValoCupFull.gif\",6,51,0\r\n");
+    }
+    void brokenListIsAnErrorAndNoChoice() {
+        QFETCH(QByteArray, list);
+        Select s;
+        if (list.isEmpty())
+            s.game.remove("Files/Tournaments.kdk");
+        else
+            s.game.folder.write("Files/Tournaments.kdk", list.toStdString());
+        QSignalSpy chosen(s.screen.data(), &FrmTournamentSelect::championshipChosen);
+        QSignalSpy closed(s.screen.data(), &FrmTournamentSelect::closedWithoutChoice);
+        s.clickPicture(2);
+        settle();
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(s.screen.isNull());
+        QCOMPARE(s.messages.errors().size(), size_t(1));
+        QVERIFY2(s.messages.errors()[0].find("Tournaments.kdk") != std::string::npos,
+                 s.messages.errors()[0].c_str());
+        QVERIFY(s.values.BaseName.empty());
+    }
+
+    void missingPictureIsReportedAndTheOtherStillChooses() {
+        Select s;
+        delete s.screen.data();
+        s.game.remove("pictures/Stadium/ValoIcon2.jpg");
+        s.open();
+        QCOMPARE(s.screen->loadErrors().size(), size_t(1));
+        QVERIFY(s.screen->loadErrors()[0].find("ValoIcon2.jpg") != std::string::npos);
+        QVERIFY(findControl<ImageBox>(s.screen, "imgOption(2)")->picture().isNull());
+        s.clickPicture(1);
+        QCOMPARE(s.values.BaseName, std::string("valochamp"));
+    }
+};
+
+QTEST_MAIN(TournamentSelectTest)
+#include "tournament_select_test.moc"

@@ -1,0 +1,227 @@
+// The championship's two screens from scripted states: the select screen;
+// the fixture list of a group matchday of the finals; pages 1 and 3 of the
+// qualifying groups of five; a group table with two teams level on
+// everything; a second leg of the play-offs showing the first-leg goals;
+// and the champion with the trophy.
+//
+// The championships run in a scratch program folder with copies of the
+// delivered files and trophies, so the game folder is never written to. The
+// computer's fixtures come from a seeded sequence; where a page needs
+// particular results, every entrant is played by a human and the results
+// are handed back as the match would hand them.
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "base/fileerror.h"
+#include "base/itemfile.h"
+#include "base/paths.h"
+#include "base/random.h"
+#include "gallery.h"
+#include "teams/teamfiles.h"
+#include "tournament/championshiplist.h"
+#include "tournament/ui/frmtournament.h"
+#include "tournament/ui/frmtournamentselect.h"
+#include "widgets/hovercommand.h"
+#include "widgets/layout.h"
+#include "widgets/recordingmessages.h"
+
+namespace kickdeck::gallery {
+namespace {
+
+class PageRandom : public ScriptedRandom {
+  public:
+    PageRandom() { fallBackTo(2004); }
+};
+
+QImage errorPage(const QString& text) {
+    QImage image(812, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawText(image.rect().adjusted(8, 8, -8, -8), Qt::TextWordWrap, text);
+    return image;
+}
+
+template <class Screen> QImage grabScreen(Screen& screen) {
+    screen.setAttribute(Qt::WA_DeleteOnClose, false);
+    screen.show();
+    QImage image = grabWidget(screen);
+    screen.hide();
+    return image;
+}
+
+// A program folder of its own with the delivered Files and Cups.
+struct Scratch {
+    explicit Scratch(const Context& context) {
+        namespace fs = std::filesystem;
+        program = fs::path(dir.path().toStdString());
+        for (const char* part : {"Files", "Cups"}) {
+            const fs::path from = resolvePath(context.gameFolder, part);
+            if (fs::is_directory(from))
+                fs::copy(from, program / part, fs::copy_options::recursive);
+        }
+        shell.ProgramFolder = program.generic_string() + "/";
+        shell.PicturesFolder = context.picturesFolder().generic_string() + "/";
+        shell.CardsFolder = resolvePath(context.gameFolder, "cards/Classic").generic_string() + "/";
+        shell.ModeWord = "Tournament";
+    }
+
+    // Line n of the championship list, and the entrants as team selection
+    // writes them: the list's order, all human or all computer.
+    void choose(int line, bool humans) {
+        chooseChampionship(values, readChampionship(program, line), false);
+        const std::vector<TeamRef> refs =
+            readEntrantList(program, values.BaseName, values.TeamCount);
+        ItemWriter out;
+        for (const TeamRef& ref : refs)
+            out.addInt(ref.CountryNo)
+                .addInt(ref.DivisionNo)
+                .addInt(ref.TeamNo)
+                .addBool(humans)
+                .endLine();
+        out.save(resolvePath(program, "Files/TournamentTemp.kdk"));
+    }
+
+    std::unique_ptr<FrmTournament> open() {
+        auto screen = std::make_unique<FrmTournament>(shell, values, random, messages);
+        if (!screen->isLoaded())
+            throw FileError("Files\\TournamentTemp.kdk", 0,
+                            messages.errors().empty() ? "a championship that starts"
+                                                      : messages.errors()[0]);
+        return screen;
+    }
+
+    QTemporaryDir dir;
+    std::filesystem::path program;
+    ShellState shell;
+    ChampionshipValues values;
+    PageRandom random;
+    RecordingMessages messages;
+};
+
+void press(FrmTournament& screen, const char* name, int times = 1) {
+    auto* button = findControl<HoverCommand>(&screen, QString::fromLatin1(name));
+    for (int i = 0; i < times; ++i)
+        emit button->Click();
+}
+
+// "Play Next Match" on a fixture of two humans, with the match's result.
+void playResult(Scratch& scratch, FrmTournament& screen, int home, int away) {
+    press(screen, "cmdPlayNext");
+    ItemWriter result;
+    result.addInt(home).addInt(away).endLine();
+    result.save(resolvePath(scratch.program, "Files/TournamentMatchResult.kdk"));
+    screen.EndGame();
+}
+
+QString buttonCaption(FrmTournament& screen, const char* name) {
+    return findControl<HoverCommand>(&screen, QString::fromLatin1(name))->caption();
+}
+
+QImage renderSelect(const Context& context) {
+    Scratch scratch(context);
+    FrmTournamentSelect screen(scratch.shell, scratch.values, scratch.messages);
+    return grabScreen(screen);
+}
+
+QImage renderGroupMatchday(const Context& context) {
+    Scratch scratch(context);
+    scratch.choose(1, false);
+    auto screen = scratch.open();
+    // Five results in; the marker on the sixth fixture.
+    press(*screen, "cmdPlayNext", 5);
+    return grabScreen(*screen);
+}
+
+QImage renderQualifyingPage(const Context& context, int page) {
+    Scratch scratch(context);
+    scratch.choose(2, false);
+    auto screen = scratch.open();
+    press(*screen, "cmdPlayNext", 6);
+    press(*screen, "cmdDown", page - 1);
+    return grabScreen(*screen);
+}
+
+QImage renderLevelTable(const Context& context) {
+    Scratch scratch(context);
+    scratch.choose(1, true);
+    auto screen = scratch.open();
+    // Group 1: a home win, then a 1:1 that leaves two teams level on
+    // everything.
+    playResult(scratch, *screen, 2, 0);
+    playResult(scratch, *screen, 1, 1);
+    press(*screen, "cmdGroups");
+    return grabScreen(*screen);
+}
+
+QImage renderSecondLeg(const Context& context) {
+    Scratch scratch(context);
+    scratch.choose(2, false);
+    auto screen = scratch.open();
+    // Through the qualifying groups and the first leg of the play-offs.
+    for (int presses = 0; presses < 400; ++presses) {
+        if (buttonCaption(*screen, "cmdPlayNext") == "Next Matches" &&
+            screen->championship().view().lblRoundDesc.text == "Play-Offs")
+            break;
+        press(*screen, "cmdPlayNext");
+    }
+    press(*screen, "cmdPlayNext");
+    press(*screen, "cmdPlayNext", 2);
+    return grabScreen(*screen);
+}
+
+QImage renderChampion(const Context& context) {
+    Scratch scratch(context);
+    scratch.choose(1, false);
+    auto screen = scratch.open();
+    for (int presses = 0;
+         presses < 200 && buttonCaption(*screen, "cmdPlayNext") != "End Tournament"; ++presses)
+        press(*screen, "cmdPlayNext");
+    return grabScreen(*screen);
+}
+
+QImage guarded(const std::function<QImage()>& render) {
+    try {
+        return render();
+    } catch (const FileError& error) {
+        return errorPage(QString::fromUtf8(error.what()));
+    }
+}
+
+const Registration select("tournamentselect", "Championship select screen", [](const Context& c) {
+    return guarded([&] { return renderSelect(c); });
+});
+const Registration groups16("tournament-groups", "Finals group matchday, five results in",
+                            [](const Context& c) {
+                                return guarded([&] { return renderGroupMatchday(c); });
+                            });
+const Registration qualifying1("tournament-qualifying1", "Qualifying groups of five, page 1",
+                               [](const Context& c) {
+                                   return guarded([&] { return renderQualifyingPage(c, 1); });
+                               });
+const Registration qualifying3("tournament-qualifying3", "Qualifying groups of five, page 3",
+                               [](const Context& c) {
+                                   return guarded([&] { return renderQualifyingPage(c, 3); });
+                               });
+const Registration levelTable("tournament-table", "Group table, two teams level on everything",
+                              [](const Context& c) {
+                                  return guarded([&] { return renderLevelTable(c); });
+                              });
+const Registration secondLeg("tournament-secondleg", "Play-offs second leg with first-leg goals",
+                             [](const Context& c) {
+                                 return guarded([&] { return renderSecondLeg(c); });
+                             });
+const Registration champion("tournament-champion", "The champion with the trophy",
+                            [](const Context& c) {
+                                return guarded([&] { return renderChampion(c); });
+                            });
+
+} // namespace
+} // namespace kickdeck::gallery
