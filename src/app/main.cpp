@@ -10,12 +10,14 @@
 #include "base/random.h"
 #include "shell/folders.h"
 #include "widgets/fonts.h"
+#include "widgets/gameicon.h"
 #include "widgets/messageboxes.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kickdeck::StartupProbe::installIfAsked(app);
     kickdeck::installFontSubstitutes();
+    QApplication::setWindowIcon(kickdeck::gameWindowIcon());
     // The navigator knows when the last screen has gone; between two screens
     // there can be a moment with none shown.
     app.setQuitOnLastWindowClosed(false);
