@@ -74,9 +74,15 @@ QImage drawGameIcon(int size) {
 }
 
 QIcon gameWindowIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(drawGameIcon(size)));
+    // Drawn once per process. The window system is handed every size the
+    // icon holds when a window first shows, so it holds only the title-bar
+    // and task-bar sizes; the desktop's menu icons are drawn apart, larger.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : {16, 24, 32, 48, 64})
+            sizes.addPixmap(QPixmap::fromImage(drawGameIcon(size)));
+        return sizes;
+    }();
     return icon;
 }
 

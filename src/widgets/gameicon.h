@@ -10,7 +10,8 @@ namespace kickdeck {
 // so it is sharp at every size.
 QImage drawGameIcon(int size);
 
-// The icon at the sizes desktops ask for (16 to 256 pixels).
+// The icon at the sizes window title bars and task bars ask for (16 to 64
+// pixels), drawn once.
 QIcon gameWindowIcon();
 
 } // namespace kickdeck
