@@ -188,6 +188,25 @@ class EditorScreenTest : public QObject {
         QCOMPARE(middleColour(e.get("shpBackColour")), QColor(255, 0, 128));
     }
 
+    void clickingSubmitFromABadColourBoxShowsTheMessageOnce() {
+        Editor e;
+        e.type("txtForeColour(2)", "x");
+        const auto before = e.data.snapshot();
+        QTest::mouseClick(e.get("cmdSubmit"), Qt::LeftButton);
+        QCOMPARE(e.messages.errors(), std::vector<std::string>{TeamEditor::kColourMessage});
+        // A second click is a new attempt and checks again.
+        QTest::mouseClick(e.get("cmdSubmit"), Qt::LeftButton);
+        QCOMPARE(e.messages.errors().size(), size_t(2));
+        QVERIFY(e.data.snapshot() == before);
+
+        // Mended, the next click saves.
+        e.type("txtForeColour(2)", "9");
+        e.type("txtTeamName", "Mended");
+        QTest::mouseClick(e.get("cmdSubmit"), Qt::LeftButton);
+        QCOMPARE(e.messages.errors().size(), size_t(2));
+        QCOMPARE(e.caption("lblTeamName(1)"), QString("Mended"));
+    }
+
     void aTypedTeamIsSavedAndShownInTheList() {
         Editor e;
         QTest::mouseClick(e.get("lblTeamName(2)"), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "editor/ui/frmteamedit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -103,7 +104,8 @@ void FrmTeamEdit::buildScreen() {
     shpBackColour_ = control<ShapeBox>(this, QStringLiteral("shpBackColour"));
     shpForeColour_ = control<ShapeBox>(this, QStringLiteral("shpForeColour"));
     cmdSubmit_ = control<HoverCommand>(this, QStringLiteral("cmdSubmit"));
-    connect(cmdSubmit_, &HoverCommand::Click, this, [this] { forward([&] { logic_.SubmitTeam(); }); });
+    connect(cmdSubmit_, &HoverCommand::Click, this, &FrmTeamEdit::cmdSubmitClick);
+    cmdSubmit_->installEventFilter(this);
 
     // The colour boxes are visited red, blue, green, as they always were.
     QWidget* const order[] = {cmbCountry_,      cmbDivision_,     txtTeamName_,
@@ -151,20 +153,47 @@ template <class F> void FrmTeamEdit::forward(F&& call) {
 }
 
 bool FrmTeamEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !closing_) {
-        // Focus taken by a message box, a drop-down's list or another
-        // program is not the user leaving the box.
+    if (watched == cmdSubmit_) {
+        if (event->type() == QEvent::MouseButtonPress && skipSubmitClick_) {
+            // The press that took the focus arrives right after the focus
+            // change; any later press is a new attempt.
+            if (skipPressSeen_)
+                skipSubmitClick_ = false;
+            skipPressSeen_ = true;
+        } else if (event->type() == QEvent::KeyPress) {
+            skipSubmitClick_ = false;
+        }
+    } else if (event->type() == QEvent::FocusOut && !closing_) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            for (int i = 1; i <= 3; ++i) {
-                if (watched == txtBackColour_[i])
-                    forward([&] { logic_.CheckColours(1); });
-                else if (watched == txtForeColour_[i])
-                    forward([&] { logic_.CheckColours(2); });
-            }
+        for (int i = 1; i <= 3; ++i) {
+            if (watched == txtBackColour_[i])
+                colourBoxLeft(1, reason);
+            else if (watched == txtForeColour_[i])
+                colourBoxLeft(2, reason);
         }
     }
     return ScreenWindow::eventFilter(watched, event);
+}
+
+void FrmTeamEdit::colourBoxLeft(int which, Qt::FocusReason reason) {
+    // Focus taken by a message box, a drop-down's list or another program is
+    // not the user leaving the box.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    forward([&] { logic_.CheckColours(which); });
+    if (!logic_.coloursValid() && reason == Qt::MouseFocusReason &&
+        QApplication::focusWidget() == cmdSubmit_) {
+        skipSubmitClick_ = true;
+        skipPressSeen_ = false;
+    }
+}
+
+void FrmTeamEdit::cmdSubmitClick() {
+    if (skipSubmitClick_) {
+        skipSubmitClick_ = false;
+        return;
+    }
+    forward([&] { logic_.SubmitTeam(); });
 }
 
 void FrmTeamEdit::closeEvent(QCloseEvent* event) {

@@ -50,12 +50,18 @@ class FrmTeamEdit : public ScreenWindow {
     void buildScreen();
     void loadPictures(const std::filesystem::path& folder);
     template <class F> void forward(F&& call);
+    void colourBoxLeft(int which, Qt::FocusReason reason);
+    void cmdSubmitClick();
 
     ShellState& shell_;
     std::filesystem::path gameFolder_;
     Messages& messages_;
     TeamEditor logic_;
     bool closing_ = false;
+    // A press on Submit that took the focus from a colour box whose check
+    // has just failed: its click would only show the same message again.
+    bool skipSubmitClick_ = false;
+    bool skipPressSeen_ = false;
 
     QComboBox* cmbCountry_ = nullptr;
     QComboBox* cmbDivision_ = nullptr;
