@@ -36,13 +36,23 @@ TeamEditor::TeamEditor(Messages& messages) : messages_(messages) {}
 void TeamEditor::SetFolders(ShellState& shell, const std::filesystem::path& gameFolder) {
     try {
         ComputeFolders(shell, gameFolder);
-    } catch (const FileError& error) {
-        messages_.error(error.what());
+    } catch (const FileError&) {
+        // The cardset is the game's business: only a backdrop that cannot be
+        // found concerns the editor, and it can do without its pictures.
         std::string dir = gameFolder.generic_string();
         if (dir.empty() || dir.back() != '/')
             dir += '/';
         shell.ProgramFolder = dir;
-        shell.PicturesFolder.clear();
+        shell.CardsFolder.clear();
+        try {
+            shell.PicturesFolder =
+                resolvePath(dir, "pictures/" + readSkinName(dir, "SkinBackdrop.txt"))
+                    .generic_string() +
+                "/";
+        } catch (const FileError& error) {
+            shell.PicturesFolder.clear();
+            messages_.error(error.what());
+        }
     }
     programFolder_ = shell.ProgramFolder;
 }

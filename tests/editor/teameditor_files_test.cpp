@@ -149,6 +149,13 @@ TEST(TeamEditorFiles, AMissingBackdropIsToldAndTheEditorStillWorks) {
     EXPECT_TRUE(mentions(s.messages.errors()[0], "SkinBackdrop.txt"));
     EXPECT_EQ(s.shell.PicturesFolder, "");
     EXPECT_EQ(s.editor.view().txtTeamName, "C1D1T1");
+
+    // The cardset is none of the editor's business.
+    EditorFolder noCards;
+    std::filesystem::remove(noCards.folder.path() / "Files" / "SkinCards.txt");
+    StartedEditor t(noCards);
+    EXPECT_TRUE(t.messages.asked.empty());
+    EXPECT_EQ(t.shell.PicturesFolder, noCards.folder.folder() + "pictures/Stadium/");
 }
 
 TEST(TeamEditorFiles, ASaveTheDiskRefusesKeepsTheOldRecordAndWhatWasTyped) {

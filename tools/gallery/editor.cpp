@@ -98,9 +98,17 @@ QImage renderMessage(const Context& context) {
     box.show();
     const QImage boxShot = grabWidget(box);
     box.hide();
+    // The offscreen platform draws no title bar, so the box gets a plain one
+    // with its title.
     QPainter p(&shot);
-    const QPoint at((shot.width() - boxShot.width()) / 2, (shot.height() - boxShot.height()) / 2);
-    p.fillRect(QRect(at, boxShot.size()).adjusted(-1, -1, 1, 1), QColor(60, 60, 60));
+    const int titleHeight = 22;
+    const QPoint at((shot.width() - boxShot.width()) / 2,
+                    (shot.height() - boxShot.height() + titleHeight) / 2);
+    const QRect title(at.x(), at.y() - titleHeight, boxShot.width(), titleHeight);
+    p.fillRect(title.united(QRect(at, boxShot.size())).adjusted(-1, -1, 1, 1), QColor(60, 60, 60));
+    p.fillRect(title, QColor(52, 72, 110));
+    p.setPen(Qt::white);
+    p.drawText(title.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, box.windowTitle());
     p.drawImage(at, boxShot);
     return shot;
 }
