@@ -83,8 +83,8 @@ std::optional<double> numericValue(std::string_view text) {
         // form was already found numeric, so tell the two apart by the
         // exponent's sign.
         const size_t e = number.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < number.size() &&
-                          number[e + 1] == '-';
+        const bool tiny =
+            e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     } else if (error != std::errc() || end != number.data() + number.size()) {
         return std::nullopt;

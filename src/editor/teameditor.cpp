@@ -92,10 +92,9 @@ std::string TeamEditor::divisionListName() const {
 }
 
 std::string TeamEditor::teamFileName() const {
-    return resolvePath(programFolder_,
-                       kickdeck::teamFileName(
-                           countryNames_.at(static_cast<size_t>(selection_.CountryNo - 1)),
-                           selection_.DivisionNo))
+    return resolvePath(programFolder_, kickdeck::teamFileName(countryNames_.at(static_cast<size_t>(
+                                                                  selection_.CountryNo - 1)),
+                                                              selection_.DivisionNo))
         .string();
 }
 
@@ -121,7 +120,8 @@ void TeamEditor::LoadDivisionList() {
     clearDivisions();
     divisionCount_ = static_cast<int>(divisions.size());
     for (int k = 1; k <= divisionCount_; ++k) {
-        divisionTeamCounts_[static_cast<size_t>(k)] = divisions[static_cast<size_t>(k - 1)].teamCount;
+        divisionTeamCounts_[static_cast<size_t>(k)] =
+            divisions[static_cast<size_t>(k - 1)].teamCount;
         divisionNames_[static_cast<size_t>(k)] = divisions[static_cast<size_t>(k - 1)].name;
         view_.cmbDivision.push_back(divisionNames_[static_cast<size_t>(k)]);
     }
@@ -223,9 +223,9 @@ void TeamEditor::clearTeam() {
 
 void TeamEditor::ShowTeam() {
     try {
-        editRecord_ = readTeamRecord(programFolder_,
-                                     countryNames_.at(static_cast<size_t>(selection_.CountryNo - 1)),
-                                     selection_.DivisionNo, selection_.TeamNo);
+        editRecord_ = readTeamRecord(
+            programFolder_, countryNames_.at(static_cast<size_t>(selection_.CountryNo - 1)),
+            selection_.DivisionNo, selection_.TeamNo);
     } catch (const FileError& error) {
         clearTeam();
         messages_.error(error.what());
@@ -273,7 +273,8 @@ std::string& TeamEditor::text(EditBox box) {
 }
 
 void TeamEditor::CheckColours(int which) {
-    const std::array<std::string, 4>& boxes = which == 1 ? view_.txtBackColour : view_.txtForeColour;
+    const std::array<std::string, 4>& boxes =
+        which == 1 ? view_.txtBackColour : view_.txtForeColour;
     coloursValid_ = true;
     std::array<int, 3> parts{};
     // Every box is looked at, even after one has failed.

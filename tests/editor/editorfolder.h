@@ -30,7 +30,8 @@ class EditorFolder {
         std::string master = std::to_string(countries_.size()) + "\r\n";
         for (size_t c = 1; c <= countries_.size(); ++c) {
             const Country& country = countries_[c - 1];
-            master += "\"" + country.name + "\"," + std::to_string(country.teamCounts.size()) + "\r\n";
+            master +=
+                "\"" + country.name + "\"," + std::to_string(country.teamCounts.size()) + "\r\n";
             std::string divisions;
             for (size_t d = 1; d <= country.teamCounts.size(); ++d) {
                 divisions += std::to_string(country.teamCounts[d - 1]) + ",\"" + country.name +

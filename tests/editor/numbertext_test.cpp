@@ -26,18 +26,16 @@ TEST_P(NumberTexts, ReadAsTheBoxesReadThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, NumberTexts,
-    ::testing::Values(NumberCase{"10", true, 10}, NumberCase{"  10\t", true, 10},
-                      NumberCase{"+10", true, 10}, NumberCase{"-1", true, -1},
-                      NumberCase{"5.", true, 5}, NumberCase{"1e2", true, 100},
-                      NumberCase{"2.5E+1", true, 25}, NumberCase{"1000e-1", true, 100},
-                      NumberCase{"", false, {}}, NumberCase{"   ", false, {}},
-                      NumberCase{"abc", false, {}}, NumberCase{"x", false, {}},
-                      NumberCase{".", false, {}}, NumberCase{"-", false, {}},
-                      NumberCase{"1e", false, {}}, NumberCase{"e5", false, {}},
-                      NumberCase{"--1", false, {}}, NumberCase{"1 2", false, {}},
-                      NumberCase{"1,5", false, {}}, NumberCase{"0x10", false, {}},
-                      NumberCase{"&H10", false, {}}, NumberCase{"inf", false, {}},
-                      NumberCase{"nan", false, {}}, NumberCase{"12abc", false, {}}));
+    ::testing::Values(
+        NumberCase{"10", true, 10}, NumberCase{"  10\t", true, 10}, NumberCase{"+10", true, 10},
+        NumberCase{"-1", true, -1}, NumberCase{"5.", true, 5}, NumberCase{"1e2", true, 100},
+        NumberCase{"2.5E+1", true, 25}, NumberCase{"1000e-1", true, 100}, NumberCase{"", false, {}},
+        NumberCase{"   ", false, {}}, NumberCase{"abc", false, {}}, NumberCase{"x", false, {}},
+        NumberCase{".", false, {}}, NumberCase{"-", false, {}}, NumberCase{"1e", false, {}},
+        NumberCase{"e5", false, {}}, NumberCase{"--1", false, {}}, NumberCase{"1 2", false, {}},
+        NumberCase{"1,5", false, {}}, NumberCase{"0x10", false, {}}, NumberCase{"&H10", false, {}},
+        NumberCase{"inf", false, {}}, NumberCase{"nan", false, {}},
+        NumberCase{"12abc", false, {}}));
 
 // Halves go to the even neighbour; the range tests see the rounded value.
 INSTANTIATE_TEST_SUITE_P(
@@ -55,9 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NumberCase{"32767", true, 32767}, NumberCase{"32767.4", true, 32767},
                       NumberCase{"32767.5", true, {}}, NumberCase{"32768", true, {}},
                       NumberCase{"-32768", true, -32768}, NumberCase{"-32769", true, {}},
-                      NumberCase{"99999999999999999999", true, {}},
-                      NumberCase{"1e400", true, {}}, NumberCase{"-1e400", true, {}},
-                      NumberCase{"1e-400", true, 0}));
+                      NumberCase{"99999999999999999999", true, {}}, NumberCase{"1e400", true, {}},
+                      NumberCase{"-1e400", true, {}}, NumberCase{"1e-400", true, 0}));
 
 } // namespace
 } // namespace kickdeck

@@ -31,7 +31,9 @@ int visibleRows(const TeamEditView& v) {
 
 TEST(TeamEditorFiles, WithoutAReadableMasterListThereIsNothingToEdit) {
     const std::vector<std::pair<const char*, const char*>> masters = {
-        {"missing", nullptr}, {"no countries", "0\r\n"}, {"cut short", "2\r\n\"International\",3\r\n"},
+        {"missing", nullptr},
+        {"no countries", "0\r\n"},
+        {"cut short", "2\r\n\"International\",3\r\n"},
         {"a path for a name", "1\r\n\"../International\",3\r\n"}};
     for (const auto& [label, content] : masters) {
         EditorFolder data;

@@ -31,7 +31,8 @@ void writePictures(const TempFolder& folder) {
     back.save(QString::fromStdString((folder.path() / "pictures/Stadium/Back1.jpg").string()));
     QImage button(91, 22, QImage::Format_RGB32);
     button.fill(QColor(30, 60, 30));
-    button.save(QString::fromStdString((folder.path() / "pictures/Stadium/OptionBack.bmp").string()));
+    button.save(
+        QString::fromStdString((folder.path() / "pictures/Stadium/OptionBack.bmp").string()));
 }
 
 struct Editor {
@@ -118,7 +119,8 @@ class EditorScreenTest : public QObject {
         // Each row is the team's name plate: its colours as the game paints them.
         QCOMPARE(middleColour(e.get("lblTeamName(4)")),
                  rgb(EditorFolder::team(1, 1, 4).backValue()));
-        QCOMPARE(middleColour(e.get("shpBackColour")), rgb(EditorFolder::team(1, 1, 1).backValue()));
+        QCOMPARE(middleColour(e.get("shpBackColour")),
+                 rgb(EditorFolder::team(1, 1, 1).backValue()));
     }
 
     void theListsFollowTheChoices() {
@@ -151,8 +153,8 @@ class EditorScreenTest : public QObject {
 
     void tabVisitsTheColourBoxesRedBlueGreen() {
         Editor e;
-        const QStringList order = {"cmbDivision",      "txtTeamName",      "txtSkill",
-                                   "txtCoefficient",   "txtBackColour_1", "txtBackColour_3",
+        const QStringList order = {"cmbDivision",     "txtTeamName",     "txtSkill",
+                                   "txtCoefficient",  "txtBackColour_1", "txtBackColour_3",
                                    "txtBackColour_2", "txtForeColour_1", "txtForeColour_3",
                                    "txtForeColour_2", "cmdSubmit"};
         QCOMPARE(e.focused(), QString("cmbCountry"));
@@ -176,7 +178,8 @@ class EditorScreenTest : public QObject {
         QCOMPARE(e.messages.errors().size(), size_t(3));
         for (const std::string& text : e.messages.errors())
             QCOMPARE(QString::fromStdString(text), QString(TeamEditor::kColourMessage));
-        QCOMPARE(middleColour(e.get("shpBackColour")), rgb(EditorFolder::team(1, 1, 1).backValue()));
+        QCOMPARE(middleColour(e.get("shpBackColour")),
+                 rgb(EditorFolder::team(1, 1, 1).backValue()));
 
         // Mended, leaving the box paints the swatch.
         e.type("txtBackColour(1)", "255");
@@ -277,8 +280,9 @@ class EditorScreenTest : public QObject {
         QCOMPARE(QString::fromStdString(selection.view().lblTeam[3].caption), QString("Riverside"));
         QCOMPARE(selection.view().lblTeam[3].backColour, colourValue(1, 2, 3));
         // The match reads it by the fixed rule of country 1.
-        QCOMPARE(QString::fromStdString(displayName(readTeamRecord(e.data.folder.path(), {1, 2, 3}))),
-                 QString("Riverside"));
+        QCOMPARE(
+            QString::fromStdString(displayName(readTeamRecord(e.data.folder.path(), {1, 2, 3}))),
+            QString("Riverside"));
     }
 
     void withoutAMasterListTheEditorSaysSoAndCloses() {

@@ -115,8 +115,8 @@ QImage renderMessage(const Context& context) {
 
 const Registration division("editor", "Team editor, a division loaded and a team picked",
                             renderDivision);
-const Registration message("editor-message",
-                           "Team editor, Submit with a colour out of range", renderMessage);
+const Registration message("editor-message", "Team editor, Submit with a colour out of range",
+                           renderMessage);
 
 } // namespace
 } // namespace kickdeck::gallery

@@ -36,16 +36,17 @@ void applyText(QLineEdit* box, const std::string& text) {
         box->setText(now);
 }
 
+// A drop-down list is refilled only when its entries changed. Nothing is
+// signalled: only a user's choice runs a selection.
 void applyList(QComboBox* combo, const std::vector<std::string>& items, int index,
-               const TeamEditView* before, const std::vector<std::string> TeamEditView::*member,
-               int TeamEditView::*indexMember) {
+               const std::vector<std::string>* itemsBefore) {
     const QSignalBlocker quiet(combo);
-    if (!before || before->*member != items) {
+    if (!itemsBefore || *itemsBefore != items) {
         combo->clear();
         for (const std::string& item : items)
             combo->addItem(qs(item));
     }
-    if (!before || before->*indexMember != index || combo->currentIndex() != index)
+    if (combo->currentIndex() != index)
         combo->setCurrentIndex(index);
 }
 
@@ -90,8 +91,10 @@ void FrmTeamEdit::buildScreen() {
     const EditBox backParts[] = {EditBox::BackRed, EditBox::BackGreen, EditBox::BackBlue};
     const EditBox foreParts[] = {EditBox::ForeRed, EditBox::ForeGreen, EditBox::ForeBlue};
     for (int i = 1; i <= 3; ++i) {
-        txtBackColour_[i] = control<QLineEdit>(this, indexedName(QStringLiteral("txtBackColour"), i));
-        txtForeColour_[i] = control<QLineEdit>(this, indexedName(QStringLiteral("txtForeColour"), i));
+        txtBackColour_[i] =
+            control<QLineEdit>(this, indexedName(QStringLiteral("txtBackColour"), i));
+        txtForeColour_[i] =
+            control<QLineEdit>(this, indexedName(QStringLiteral("txtForeColour"), i));
         const EditBox back = backParts[i - 1];
         const EditBox fore = foreParts[i - 1];
         connect(txtBackColour_[i], &QLineEdit::textEdited, this,
@@ -108,8 +111,8 @@ void FrmTeamEdit::buildScreen() {
     cmdSubmit_->installEventFilter(this);
 
     // The colour boxes are visited red, blue, green, as they always were.
-    QWidget* const order[] = {cmbCountry_,      cmbDivision_,     txtTeamName_,
-                              txtSkill_,        txtCoefficient_,  txtBackColour_[1],
+    QWidget* const order[] = {cmbCountry_,       cmbDivision_,      txtTeamName_,
+                              txtSkill_,         txtCoefficient_,   txtBackColour_[1],
                               txtBackColour_[3], txtBackColour_[2], txtForeColour_[1],
                               txtForeColour_[3], txtForeColour_[2], cmdSubmit_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
@@ -205,10 +208,9 @@ void FrmTeamEdit::render() {
     const TeamEditView& v = logic_.view();
     const TeamEditView* before = shown_ ? &*shown_ : nullptr;
 
-    applyList(cmbCountry_, v.cmbCountry, v.cmbCountryIndex, before, &TeamEditView::cmbCountry,
-              &TeamEditView::cmbCountryIndex);
-    applyList(cmbDivision_, v.cmbDivision, v.cmbDivisionIndex, before, &TeamEditView::cmbDivision,
-              &TeamEditView::cmbDivisionIndex);
+    applyList(cmbCountry_, v.cmbCountry, v.cmbCountryIndex, before ? &before->cmbCountry : nullptr);
+    applyList(cmbDivision_, v.cmbDivision, v.cmbDivisionIndex,
+              before ? &before->cmbDivision : nullptr);
 
     for (int k = 1; k <= kEditorRows; ++k) {
         const EditorRowView& row = v.rows[static_cast<size_t>(k)];
