@@ -21,8 +21,9 @@ std::optional<double> numericValue(std::string_view text);
 
 // The integer a box stores: the value of a numeric text rounded to the
 // nearest integer, a half going to the even neighbour (9.5 -> 10, 10.5 -> 10,
-// -0.5 -> 0), when it fits a record's signed 16-bit field; nothing when the text is not numeric or
-// its value lies beyond that range, which the checks treat as out of range.
+// -0.5 -> 0), when it fits a record's signed 16-bit field. Nothing when the
+// text is not numeric or its value lies beyond that range, which the checks
+// treat as out of range.
 std::optional<std::int16_t> storedInteger(std::string_view text);
 
 } // namespace kickdeck
