@@ -20,6 +20,14 @@ FontSpec arial(double points) {
     return FontSpec{.face = QStringLiteral("Arial"), .points = points};
 }
 
+// The window's plain text (lists, rows, boxes) in the dialog size. Arial
+// rather than the old dialog face: both come out as the same metric face,
+// and naming it once spares start-up a second font lookup that finds the
+// same file.
+FontSpec dialogFont() {
+    return arial(8.25);
+}
+
 // A bordered label on the window's own colours: the list rows and the
 // captions of the edit boxes.
 ControlSpec boxed(const QString& name, TwipsRect place, const QString& caption, FontSpec font) {
@@ -46,26 +54,32 @@ ControlSpec note(const char* name, TwipsRect place, const char* caption, double 
 }
 
 ControlSpec textBox(const QString& name, TwipsRect place) {
-    return ControlSpec{.name = name, .kind = ControlKind::TextBox, .place = place, .border = true};
+    return ControlSpec{.name = name,
+                       .kind = ControlKind::TextBox,
+                       .place = place,
+                       .font = dialogFont(),
+                       .border = true};
 }
 
 std::vector<ControlSpec> buildTeamEditLayout() {
     std::vector<ControlSpec> rows;
     rows.push_back({.name = QStringLiteral("cmbCountry"),
                     .kind = ControlKind::ComboBox,
-                    .place = px(9, 6, 166, 21)});
+                    .place = px(9, 6, 166, 21),
+                    .font = dialogFont()});
     rows.push_back({.name = QStringLiteral("cmbDivision"),
                     .kind = ControlKind::ComboBox,
-                    .place = px(180, 6, 166, 21)});
+                    .place = px(180, 6, 166, 21),
+                    .font = dialogFont()});
 
     for (int k = 1; k <= kEditorRows; ++k) {
         const int top = 67 + 18 * (k - 1);
         ControlSpec name = boxed(indexedName(QStringLiteral("lblTeamName"), k),
-                                 px(32, top, 253, 18), {}, FontSpec{});
+                                 px(32, top, 253, 18), {}, dialogFont());
         name.visible = false;
         rows.push_back(name);
-        ControlSpec skill =
-            boxed(indexedName(QStringLiteral("lblSkill"), k), px(296, top, 34, 18), {}, FontSpec{});
+        ControlSpec skill = boxed(indexedName(QStringLiteral("lblSkill"), k), px(296, top, 34, 18),
+                                  {}, dialogFont());
         skill.visible = false;
         rows.push_back(skill);
     }
