@@ -235,7 +235,10 @@ void replaceRecord(const std::filesystem::path& path, int recordNo, const Record
                         "a record of " + std::to_string(bytes.size()) +
                             " bytes (the file ends before it)");
     std::memcpy(content.data() + offset, bytes.data(), bytes.size());
-    replaceFileDurably(path, content, info.st_mode & 07777);
+    // A linked file is replaced where it really lives, so the link stays.
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(path, ec);
+    replaceFileDurably(ec ? path : target, content, info.st_mode & 07777);
 }
 
 std::int16_t getInt16(const RecordBytes& bytes, size_t offset) {

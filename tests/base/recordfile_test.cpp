@@ -133,6 +133,16 @@ TEST(ReplaceRecord, AFullDiskLeavesTheOldFileWholeAndNoCopyBehind) {
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
+TEST(ReplaceRecord, ALinkedFileIsChangedWhereItLivesAndTheLinkStays) {
+    test::TempFolder folder;
+    const auto real = folder.write("Files/real.kdk", "abcdefgh");
+    const auto link = folder.path() / "Files" / "link.kdk";
+    std::filesystem::create_symlink(real, link);
+    replaceRecord(link, 2, RecordBytes{'1', '2', '3', '4'});
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readWholeFile(real), "abcd1234");
+}
+
 TEST(ReplaceRecord, KeepsTheFilesPermissions) {
     test::TempFolder folder;
     const auto p = folder.write("Files/r.kdk", "abcdefgh");
