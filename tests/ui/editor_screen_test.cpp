@@ -12,6 +12,7 @@
 #include "teams/teamselection.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
+#include "widgets/gameicon.h"
 #include "widgets/hovercommand.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -97,7 +98,8 @@ class EditorScreenTest : public QObject {
         QVERIFY(e.messages.asked.empty());
         QCOMPARE(e.window->windowTitle(), QString("Team Edit"));
         QCOMPARE(e.window->size(), QSize(812, 568));
-        QVERIFY(!e.window->windowIcon().isNull());
+        // The game's own icon.
+        QCOMPARE(e.window->windowIcon().cacheKey(), gameWindowIcon().cacheKey());
         QVERIFY(!e.window->backgroundPicture().isNull());
         QVERIFY(!e.get<HoverCommand>("cmdSubmit")->bgPicture().isNull());
         QCOMPARE(e.get<HoverCommand>("cmdSubmit")->caption(), QString("Submit"));
