@@ -8,7 +8,7 @@ KICKDECK_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
-  fonts-liberation
+  fonts-liberation desktop-file-utils appstream
 )
 
 kickdeck_install_packages() {

@@ -7,9 +7,11 @@
 #include "match/ui/frmmatch.h"
 #include "shell/titlemenu.h"
 #include "shell/ui/frmreadme.h"
+#include "shell/ui/frmskinselect.h"
 #include "shell/ui/frmtitle.h"
 #include "teams/ui/frmteamselect.h"
 #include "tournament/championshiplist.h"
+#include "widgets/messageboxes.h"
 
 namespace kickdeck {
 
@@ -18,6 +20,7 @@ namespace {
 void plainBox(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok);
+    applyGameLook(box);
     box.exec();
 }
 
@@ -41,7 +44,8 @@ Navigator::~Navigator() {
     // Windows still open when the program ends go with it.
     for (QWidget* screen :
          {static_cast<QWidget*>(match_.data()), static_cast<QWidget*>(teamSelect_.data()),
-          static_cast<QWidget*>(readme_.data()), static_cast<QWidget*>(title_.data())})
+          static_cast<QWidget*>(skinSelect_.data()), static_cast<QWidget*>(readme_.data()),
+          static_cast<QWidget*>(title_.data())})
         delete screen;
 }
 
@@ -51,6 +55,9 @@ FrmTitle* Navigator::title() const {
 FrmReadme* Navigator::readme() const {
     return readme_.data();
 }
+FrmSkinSelect* Navigator::skinSelect() const {
+    return skinSelect_.data();
+}
 FrmTeamSelect* Navigator::teamSelect() const {
     return teamSelect_.data();
 }
@@ -59,7 +66,7 @@ FrmMatch* Navigator::match() const {
 }
 
 bool Navigator::anyScreen() const {
-    return title_ || readme_ || teamSelect_ || match_;
+    return title_ || readme_ || skinSelect_ || teamSelect_ || match_;
 }
 
 void Navigator::watch(QObject* screen) {
@@ -160,7 +167,21 @@ void Navigator::viewReadme() {
 }
 
 void Navigator::selectCardset() {
-    notice_("Select Cardset", "The cardset screen is not available yet.");
+    // The screen opens even with nothing to choose from, so Back always
+    // leads home; what went wrong is told once it is up.
+    auto* screen = new FrmSkinSelect(shell_, messages_);
+    skinSelect_ = screen;
+    watch(screen);
+    connect(screen, &FrmSkinSelect::back, this, &Navigator::skinSelectBack);
+    bringToFront(screen);
+    reportLoadErrors(screen->loadErrors());
+    unload(title_);
+}
+
+void Navigator::skinSelectBack() {
+    // The title's load turns the cardset file into CardsFolder.
+    loadTitle();
+    unload(skinSelect_);
 }
 
 void Navigator::credits() {
@@ -172,7 +193,8 @@ void Navigator::quit() {
     quitting_ = true;
     for (QWidget* screen :
          {static_cast<QWidget*>(match_.data()), static_cast<QWidget*>(teamSelect_.data()),
-          static_cast<QWidget*>(readme_.data()), static_cast<QWidget*>(title_.data())})
+          static_cast<QWidget*>(skinSelect_.data()), static_cast<QWidget*>(readme_.data()),
+          static_cast<QWidget*>(title_.data())})
         unload(screen);
     emit allScreensClosed();
 }

@@ -17,6 +17,7 @@ namespace kickdeck {
 
 class FrmMatch;
 class FrmReadme;
+class FrmSkinSelect;
 class FrmTeamSelect;
 class FrmTitle;
 
@@ -42,6 +43,7 @@ class Navigator : public QObject, public MatchHost {
 
     FrmTitle* title() const;
     FrmReadme* readme() const;
+    FrmSkinSelect* skinSelect() const;
     FrmTeamSelect* teamSelect() const;
     FrmMatch* match() const;
     // True while any of the game's windows exists.
@@ -67,6 +69,7 @@ class Navigator : public QObject, public MatchHost {
   private:
     bool loadTitle();
     void openTeamSelect();
+    void skinSelectBack();
     void teamSelectFinished(TeamSelectNext next);
     void openMatch();
     void reportLoadErrors(const std::vector<std::string>& errors);
@@ -82,6 +85,7 @@ class Navigator : public QObject, public MatchHost {
 
     QPointer<FrmTitle> title_;
     QPointer<FrmReadme> readme_;
+    QPointer<FrmSkinSelect> skinSelect_;
     QPointer<FrmTeamSelect> teamSelect_;
     QPointer<FrmMatch> match_;
     // Set while a match is being opened from team selection, which stays

@@ -5,6 +5,8 @@
 // was launched (nanoseconds of the real-time clock, as `date +%s%N` prints
 // it), the program reports how long its first window took to appear and
 // its resident memory at that moment, then ends. Otherwise nothing happens.
+// The report names the window that painted, so a script can tell the title
+// screen from an error box.
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,7 @@ class StartupProbe : public QObject {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && widget->isWindow()) {
                 reported_ = true;
+                window_ = widget->objectName().toStdString();
                 // Once this paint and its children's are done.
                 QTimer::singleShot(0, this, &StartupProbe::report);
             }
@@ -66,13 +69,15 @@ class StartupProbe : public QObject {
     }
 
     void report() {
-        std::printf("startup_ms=%.2f rss_kb=%ld\n", (nowNs() - startNs_) / 1e6, residentKb());
+        std::printf("window=%s startup_ms=%.2f rss_kb=%ld\n", window_.c_str(),
+                    (nowNs() - startNs_) / 1e6, residentKb());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
 
     long long startNs_;
     bool reported_ = false;
+    std::string window_;
 };
 
 } // namespace kickdeck

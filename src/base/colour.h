@@ -50,6 +50,19 @@ constexpr ColourValue InfoText = 0x80000017u;
 constexpr ColourValue InfoBackground = 0x80000018u;
 } // namespace syscolour
 
+// Relative luminance of an RGB colour (0 black to 1 white), as accessibility
+// guidelines measure it, and the contrast ratio of two colours (1 to 21).
+double relativeLuminance(ColourValue rgb);
+double contrastRatio(ColourValue a, ColourValue b);
+
+// The colour a disabled caption is drawn in on `background`: `grey` (the
+// desktop's shade for greyed-out text) when it already stands out enough,
+// otherwise that grey moved towards black on a light background or towards
+// white on a dark one, just far enough to keep `minimum` contrast. Greyed
+// text thus still looks greyed out next to an enabled caption, but stays
+// readable on a coloured button.
+ColourValue disabledTextColour(ColourValue background, ColourValue grey, double minimum = 3.5);
+
 // 15 twips make one pixel at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 inline int twipsToPixels(int twips) {

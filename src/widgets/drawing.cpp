@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+#include <cmath>
+
+#include "widgets/colours.h"
+
 namespace kickdeck {
 
 namespace {
@@ -112,8 +116,31 @@ void drawDisabledPicture(QPainter& painter, QPoint at, const QImage& keyed,
     painter.drawImage(at, silhouette(palette.color(QPalette::Active, QPalette::Dark)));
 }
 
+QColor disabledCaptionColour(QColor background, const QPalette& palette) {
+    const QColor grey = palette.color(QPalette::Active, QPalette::Dark);
+    const ColourValue c = disabledTextColour(designColour(background), designColour(grey));
+    return QColor(colourRed(c), colourGreen(c), colourBlue(c));
+}
+
+QColor meanColour(const QImage& image, const QRect& area) {
+    const QRect r = area.intersected(image.rect());
+    if (r.isEmpty())
+        return QColor();
+    double red = 0, green = 0, blue = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            red += qRed(px);
+            green += qGreen(px);
+            blue += qBlue(px);
+        }
+    const double n = double(r.width()) * r.height();
+    return QColor(int(std::lround(red / n)), int(std::lround(green / n)),
+                  int(std::lround(blue / n)));
+}
+
 void drawCaption(QPainter& painter, QPoint topLeft, const QString& text, QColor colour,
-                 const QPalette& palette) {
+                 const QPalette& palette, QColor background) {
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
     const QRect area(topLeft, QSize(100000, 100000));
     painter.save();
@@ -121,9 +148,17 @@ void drawCaption(QPainter& painter, QPoint topLeft, const QString& text, QColor 
         painter.setPen(colour);
         painter.drawText(area, flags, text);
     } else {
-        painter.setPen(palette.color(QPalette::Active, QPalette::Light));
-        painter.drawText(area.translated(1, 1), flags, text);
-        painter.setPen(palette.color(QPalette::Active, QPalette::Dark));
+        if (!background.isValid())
+            background = palette.color(QPalette::Active, QPalette::Button);
+        const QColor grey = disabledCaptionColour(background, palette);
+        // The embossed highlight is the desktop's greyed look on its own grey
+        // faces; on a coloured or dark field it only blurs the letters.
+        if (relativeLuminance(designColour(background)) > 0.179 &&
+            background.hsvSaturation() < 40) {
+            painter.setPen(palette.color(QPalette::Active, QPalette::Light));
+            painter.drawText(area.translated(1, 1), flags, text);
+        }
+        painter.setPen(grey);
         painter.drawText(area, flags, text);
     }
     painter.restore();

@@ -38,8 +38,17 @@ void drawDisabledPicture(QPainter& painter, QPoint at, const QImage& keyed,
                          const QPalette& palette);
 
 // Caption text with "&" access characters (underlined, "&&" is one "&"), in
-// `colour`, or in the embossed disabled look when `colour` is invalid.
+// `colour`, or in the disabled look when `colour` is invalid: the palette's
+// grey, darkened or lightened just enough to keep 3.5:1 against `background`
+// (the button face when none is given), embossed with a highlight only on
+// light grey faces, where it cannot be mistaken for an enabled caption.
 void drawCaption(QPainter& painter, QPoint topLeft, const QString& text, QColor colour,
-                 const QPalette& palette);
+                 const QPalette& palette, QColor background = QColor());
+
+// The colour drawCaption gives a disabled caption on `background`.
+QColor disabledCaptionColour(QColor background, const QPalette& palette);
+
+// The mean colour of `area` of an image, what a caption drawn there stands on.
+QColor meanColour(const QImage& image, const QRect& area);
 
 } // namespace kickdeck

@@ -11,6 +11,7 @@
 #include "widgets/drawing.h"
 #include "widgets/fonts.h"
 #include "widgets/hoverplacement.h"
+#include "widgets/keyboardcues.h"
 #include "widgets/pictures.h"
 #include "widgets/propertybag.h"
 
@@ -80,6 +81,7 @@ HoverCommand::HoverCommand(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    watchKeyboardCues();
 }
 
 HoverCommand::~HoverCommand() = default;
@@ -341,6 +343,27 @@ QImage HoverCommand::renderSurface() const {
     const bool pressed = mouseState_ == Pressed;
     const bool hover = mouseState_ == Hover;
     const int d = pressed ? ((style_ & Thin) ? 1 : 2) : 0;
+
+    const bool useHov = hover && !hovPicture_.isNull();
+    const HoverPicture& chosen = useHov ? hovPicture_ : picture_;
+    const QImage& keyed = useHov ? hovPictureKeyed_ : pictureKeyed_;
+    const QFontMetrics fm(font());
+    HoverPlacementInput in;
+    in.width = w;
+    in.height = h;
+    in.captionWidth = fm.horizontalAdvance(caption_);
+    in.captionHeight = fm.height();
+    in.hasPicture = !chosen.isNull();
+    in.pictureWidth = chosen.isNull() ? 0 : chosen.image.width();
+    in.pictureHeight = chosen.isNull() ? 0 : chosen.image.height();
+    in.hAlign = hAlign_;
+    in.imageOffset = imageOffset_;
+    in.borderOffset = borderOffset_;
+    in.pressOffset = d;
+    const HoverPlacement place = placeHoverContent(in);
+    const QRect captionArea(place.captionLeft, place.captionTop, in.captionWidth,
+                            in.captionHeight);
+
     {
         QPainter p(&surface);
         if (hover && (style_ & HoverFill)) {
@@ -356,25 +379,17 @@ QImage HoverCommand::renderSurface() const {
         } else {
             p.drawImage(QRect(0, 0, w, h), bgPicture_.image);
         }
-
-        const bool useHov = hover && !hovPicture_.isNull();
-        const HoverPicture& chosen = useHov ? hovPicture_ : picture_;
-        const QImage& keyed = useHov ? hovPictureKeyed_ : pictureKeyed_;
-        const QFontMetrics fm(font());
-        HoverPlacementInput in;
-        in.width = w;
-        in.height = h;
-        in.captionWidth = fm.horizontalAdvance(caption_);
-        in.captionHeight = fm.height();
-        in.hasPicture = !chosen.isNull();
-        in.pictureWidth = chosen.isNull() ? 0 : chosen.image.width();
-        in.pictureHeight = chosen.isNull() ? 0 : chosen.image.height();
-        in.hAlign = hAlign_;
-        in.imageOffset = imageOffset_;
-        in.borderOffset = borderOffset_;
-        in.pressOffset = d;
-        const HoverPlacement place = placeHoverContent(in);
-
+    }
+    // A greyed caption is matched to what it stands on, which for a stretched
+    // or grabbed picture is only known once the background is down.
+    QColor behindCaption;
+    if (!enabled_) {
+        behindCaption = meanColour(surface, captionArea);
+        if (!behindCaption.isValid())
+            behindCaption = back;
+    }
+    {
+        QPainter p(&surface);
         if (!chosen.isNull()) {
             const QPoint at(place.pictureLeft, place.pictureTop);
             if (enabled_)
@@ -388,7 +403,7 @@ QImage HoverCommand::renderSurface() const {
         if (enabled_)
             text =
                 resolveColour((hover && (style_ & HoverText)) ? highlightColor_ : foreColor_, pal);
-        drawCaption(p, QPoint(place.captionLeft, place.captionTop), caption_, text, pal);
+        drawCaption(p, captionArea.topLeft(), caption_, text, pal, behindCaption);
 
         const bool thin = style_ & Thin;
         if (!(style_ & NoEdge)) {
@@ -400,7 +415,8 @@ QImage HoverCommand::renderSurface() const {
         if (hasFocus_ && (style_ & Flat) && mouseState_ == Normal)
             drawEdge(p, surface.rect(), thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
     }
-    if (hasFocus_ && !((style_ & OuterFocus) && !hovPicture_.isNull())) {
+    if (hasFocus_ && keyboardCuesShown(this) &&
+        !((style_ & OuterFocus) && !hovPicture_.isNull())) {
         const QRect r =
             (style_ & OuterFocus) ? surface.rect() : surface.rect().adjusted(3, 3, -3, -3);
         drawFocusRect(surface, r);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "widgets/colours.h"
+#include "widgets/drawing.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -90,6 +91,20 @@ void setTextColours(QWidget* w, const ControlSpec& row) {
     w->setPalette(pal);
 }
 
+// The desktop's greyed-out text nearly vanishes on a light or coloured
+// field; disabled inputs keep their text readable against their own colours.
+void keepDisabledTextReadable(QWidget* w) {
+    QPalette pal = w->palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Text, QPalette::Base},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button}};
+    for (const auto& [text, field] : pairs)
+        pal.setColor(QPalette::Disabled, text,
+                     disabledCaptionColour(pal.color(QPalette::Disabled, field), pal));
+    w->setPalette(pal);
+}
+
 std::unique_ptr<QWidget> makeControl(QWidget* parent, const ControlSpec& row,
                                      const std::filesystem::path& folder) {
     switch (row.kind) {
@@ -150,6 +165,7 @@ std::unique_ptr<QWidget> makeControl(QWidget* parent, const ControlSpec& row,
         edit->setFrame(row.border);
         edit->setAlignment(horizontal(row.align) | Qt::AlignVCenter);
         setTextColours(edit.get(), row);
+        keepDisabledTextReadable(edit.get());
         return edit;
     }
     case ControlKind::ComboBox: {
@@ -157,6 +173,7 @@ std::unique_ptr<QWidget> makeControl(QWidget* parent, const ControlSpec& row,
         combo->setEditable(false);
         combo->setFont(row.font.font());
         setTextColours(combo.get(), row);
+        keepDisabledTextReadable(combo.get());
         return combo;
     }
     case ControlKind::CheckBox: {
@@ -164,6 +181,7 @@ std::unique_ptr<QWidget> makeControl(QWidget* parent, const ControlSpec& row,
         check->setText(row.caption);
         check->setFont(row.font.font());
         setTextColours(check.get(), row);
+        keepDisabledTextReadable(check.get());
         return check;
     }
     }

@@ -5,6 +5,8 @@
 
 #include "base/messages.h"
 
+class QMessageBox;
+
 namespace kickdeck {
 
 // The game's modal boxes over a screen: errors titled "Error" with OK and the
@@ -20,5 +22,12 @@ class MessageBoxes : public Messages {
   private:
     QPointer<QWidget> parent_;
 };
+
+// Dresses a message box as the game's own: its text and buttons in the
+// game's face rather than the desktop's, the window icon of the screen it
+// stands over (the game's own when it stands alone), and plain buttons
+// without the desktop theme's little pictures. The box's kind icon (the
+// exclamation mark of an error) stays.
+void applyGameLook(QMessageBox& box);
 
 } // namespace kickdeck

@@ -4,11 +4,13 @@
 
 #include "widgets/colours.h"
 #include "widgets/drawing.h"
+#include "widgets/keyboardcues.h"
 
 namespace kickdeck {
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    watchKeyboardCues();
 }
 
 void PictureButton::setPicture(const QImage& picture) {
@@ -69,11 +71,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
                                           : (height() + keyed_.height() - textH) / 2 + d;
             p.setFont(font());
             drawCaption(p, QPoint(x, y), text(),
-                        isEnabled() ? resolveColour(foreColor_, pal) : QColor(), pal);
+                        isEnabled() ? resolveColour(foreColor_, pal) : QColor(), pal,
+                        resolveColour(backColor_, pal));
         }
         drawEdge(p, surface.rect(), isDown() ? Edge::SunkenFull : Edge::RaisedFull, pal);
     }
-    if (hasFocus())
+    if (hasFocus() && keyboardCuesShown(this))
         drawFocusRect(surface, surface.rect().adjusted(3, 3, -3, -3));
     QPainter(this).drawImage(0, 0, surface);
 }

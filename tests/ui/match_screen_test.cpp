@@ -7,11 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "match/matchview.h"
 #include "match/ui/frmmatch.h"
 #include "match_fixture.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
+#include "widgets/keyboardcues.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/picturebutton.h"
@@ -330,6 +332,79 @@ class MatchScreenTest : public QObject {
             QVERIFY(!m.screen->timerAIRun().isActive());
             QCOMPARE(m.screen->cursor().shape(), Qt::ArrowCursor);
         }
+    }
+
+    void cardPlacesShowThePitchThroughTheirCorners() {
+        // A backdrop of one colour and a card back with clear corners.
+        Match probe; // only for its folder's layout
+        delete probe.screen.data();
+        MatchGameFolder& game = probe.game;
+        const QColor pitch(20, 110, 40), card(230, 230, 220);
+        QImage back(812, 568, QImage::Format_RGB32);
+        back.fill(pitch);
+        back.save(QString::fromStdString(
+                      game.folder.write("pictures/Stadium/Back2.jpg", "").string()),
+                  "PNG");
+        QImage cardBack(83, 121, QImage::Format_ARGB32);
+        cardBack.fill(card);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3 - y; ++x)
+                cardBack.setPixel(x, y, qRgba(255, 255, 255, 0));
+        cardBack.save(QString::fromStdString(
+                          game.folder.write("pictures/Stadium/CardBack.bmp", "").string()),
+                      "PNG");
+        probe.random.pushBetween(1, 2, 1);
+        FrmMatch screen(game.shell, probe.random, probe.messages, probe.host);
+        screen.setAttribute(Qt::WA_DeleteOnClose, false);
+        screen.show();
+        const QImage shot = screen.grab().toImage();
+        // Top-left corners of places that no other place overlaps (the
+        // middle row reaches one pixel into the bottom row).
+        for (const char* name : {"pic(1)", "pic(9)", "pic(19)", "pic(14)"}) {
+            const QPoint at = findControl<ImageBox>(&screen, name)->geometry().topLeft();
+            QCOMPARE(shot.pixelColor(at), pitch); // the corner: not white, not grey
+            QCOMPARE(shot.pixelColor(at + QPoint(40, 60)), card);
+        }
+    }
+
+    void greyedTacticCaptionStaysReadable() {
+        // After kick-off side 2's tactics are greyed out, "Defensive" on cyan.
+        Match m;
+        m.kickOff();
+        auto* defend = findControl<PictureButton>(m.screen, "cmdDefend(2)");
+        QVERIFY(!defend->isEnabled());
+        QCOMPARE(defend->backColor(), matchcolour::Cyan);
+        const QImage shot = defend->grab().toImage();
+        const ColourValue cyan = colourValue(0, 255, 255);
+        double strongest = 1;
+        for (int y = 3; y < shot.height() - 3; ++y)
+            for (int x = 3; x < shot.width() - 3; ++x)
+                strongest = std::max(
+                    strongest, contrastRatio(colourValue(qRed(shot.pixel(x, y)),
+                                                         qGreen(shot.pixel(x, y)),
+                                                         qBlue(shot.pixel(x, y))),
+                                             cyan));
+        QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
+    }
+
+    void noFocusFrameOnTheCommandsUntilTheKeyboardMovesIt() {
+        Match m;
+        QVERIFY(QTest::qWaitForWindowActive(m.screen.data()));
+        m.kickOff(); // the button hides and the focus passes on to a command
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && m.screen->isAncestorOf(focused));
+        QVERIFY(!keyboardCuesShown(focused));
+        const QImage withFocus = focused->grab().toImage();
+        focused->clearFocus();
+        QCOMPARE(focused->grab().toImage(), withFocus);
+
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QWidget* tabbed = QApplication::focusWidget();
+        QVERIFY(tabbed && keyboardCuesShown(tabbed));
+        const QImage dotted = tabbed->grab().toImage();
+        tabbed->clearFocus();
+        QVERIFY(tabbed->grab().toImage() != dotted);
     }
 
     void closeBoxGoesBackToTheTitle() {

@@ -10,10 +10,12 @@
 
 #include "base/fileerror.h"
 #include "support/tempfolder.h"
+#include "widgets/colours.h"
 #include "widgets/drawing.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/hoverplacement.h"
+#include "widgets/keyboardcues.h"
 #include "widgets/propertybag.h"
 #include "widgets/screenwindow.h"
 
@@ -51,7 +53,11 @@ void key(QWidget& w, QEvent::Type type, int code, bool autoRepeat = false) {
     QApplication::sendEvent(&w, &event);
 }
 
+// Focus as the keyboard gives it: the Tab that moves it also turns on the
+// window's focus cues.
 void focus(QWidget& w, bool in) {
+    if (in)
+        showKeyboardCues(&w);
     QFocusEvent event(in ? QEvent::FocusIn : QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&w, &event);
 }
@@ -127,8 +133,11 @@ class HoverCommandTest : public QObject {
     void pressOffset();
     void focusRectangle_data();
     void focusRectangle();
+    void focusRectangleOnlyAfterTheKeyboard();
     void transparentPicture();
     void disabledLook();
+    void disabledCaptionStaysReadable_data();
+    void disabledCaptionStaysReadable();
     void grabbedBackground();
     void hoverColours();
     void captionAccessCharacters();
@@ -433,6 +442,35 @@ void HoverCommandTest::focusRectangle() {
     QCOMPARE(button.grab().toImage(), before);
 }
 
+void HoverCommandTest::focusRectangleOnlyAfterTheKeyboard() {
+    // Two buttons in a window; the first takes the focus the way a click or
+    // an opening window gives it, the second from a Tab.
+    ScreenWindow window(QStringLiteral("Cues"), 200 * 15, 100 * 15);
+    auto* first = new HoverCommand(&window);
+    auto* second = new HoverCommand(&window);
+    for (HoverCommand* b : {first, second}) {
+        b->setPalette(edgePalette());
+        b->setCaption(QString());
+    }
+    first->setGeometry(10, 10, kW, kH);
+    second->setGeometry(10, 50, kW, kH);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage plain = second->grab().toImage();
+    first->setFocus(Qt::MouseFocusReason);
+    QVERIFY(first->focused());
+    QVERIFY(!keyboardCuesShown(first));
+    QCOMPARE(first->grab().toImage(), plain);
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->focused());
+    QVERIFY(keyboardCuesShown(second));
+    QImage dotted = second->grab().toImage();
+    QVERIFY(dotted != plain);
+    drawFocusRect(dotted, dotted.rect().adjusted(3, 3, -3, -3));
+    QCOMPARE(dotted, plain); // the difference is exactly the dotted frame
+}
+
 void HoverCommandTest::transparentPicture() {
     // A picture whose top-left colour (magenta) also appears inside it: every
     // magenta pixel shows the background, every other keeps its colour.
@@ -491,6 +529,66 @@ void HoverCommandTest::disabledLook() {
     }
     QVERIFY(disabled.contains(QColor(128, 128, 128).rgb() & 0xFFFFFF));
     QVERIFY(disabled.contains(QColor(255, 255, 255).rgb() & 0xFFFFFF));
+}
+
+void HoverCommandTest::disabledCaptionStaysReadable_data() {
+    QTest::addColumn<uint>("back");
+    QTest::addColumn<uint>("fore");
+    QTest::addColumn<bool>("picture");
+    // The tactic captions' cyan, a white button, and the dark green picture
+    // of the menu buttons with their white caption.
+    QTest::newRow("cyan") << uint(colourValue(0, 255, 255)) << uint(colourValue(0, 0, 0))
+                          << false;
+    QTest::newRow("white") << uint(colourValue(255, 255, 255)) << uint(colourValue(0, 0, 0))
+                           << false;
+    QTest::newRow("dark green picture")
+        << uint(colourValue(200, 200, 200)) << uint(colourValue(255, 255, 255)) << true;
+}
+
+void HoverCommandTest::disabledCaptionStaysReadable() {
+    QFETCH(uint, back);
+    QFETCH(uint, fore);
+    QFETCH(bool, picture);
+    HoverCommand button;
+    button.resize(100, 27);
+    button.setFont(designFont(QStringLiteral("Arial"), 12));
+    button.setHAlign(1);
+    button.setBackColor(back);
+    button.setForeColor(fore);
+    if (picture) {
+        QImage green(4, 27, QImage::Format_RGB32);
+        for (int y = 0; y < 27; ++y)
+            for (int x = 0; x < 4; ++x)
+                green.setPixel(x, y, qRgb(14, 84 - y, 40));
+        button.setBGPicture(HoverPicture::fromImage(green));
+    }
+    button.setCaption(QString());
+    button.setEnabled(false);
+    const QImage bare = button.grab().toImage();
+    // The strongest caption pixel against the background it covers.
+    auto ink = [&](const QImage& shot) {
+        double best = 1;
+        QRgb bestPx = 0;
+        for (int y = 2; y < shot.height() - 2; ++y)
+            for (int x = 2; x < shot.width() - 2; ++x) {
+                const QRgb a = shot.pixel(x, y), b = bare.pixel(x, y);
+                const double c = contrastRatio(designColour(QColor(a)), designColour(QColor(b)));
+                if (c > best) {
+                    best = c;
+                    bestPx = a;
+                }
+            }
+        return std::pair{best, bestPx};
+    };
+    button.setCaption(QStringLiteral("Defensive"));
+    const auto [disabledContrast, disabledInk] = ink(button.grab().toImage());
+    button.setEnabled(true);
+    const auto [enabledContrast, enabledInk] = ink(button.grab().toImage());
+    QVERIFY2(disabledContrast >= 3.0, qPrintable(QString::number(disabledContrast)));
+    // Greyed out all the same: plainly weaker than the enabled caption.
+    QVERIFY(enabledContrast > disabledContrast * 1.4);
+    QVERIFY(contrastRatio(designColour(QColor(disabledInk)), designColour(QColor(enabledInk))) >=
+            1.5);
 }
 
 void HoverCommandTest::grabbedBackground() {

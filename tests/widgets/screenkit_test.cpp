@@ -57,6 +57,7 @@ class ScreenKitTest : public QObject {
     void objectNames();
     void buildFromTable();
     void hoverCommandFromTable();
+    void disabledInputsKeepReadableText();
     void missingPictureLeavesNothingBuilt();
     void pictureByAnyCase();
     void screenWindow();
@@ -64,6 +65,7 @@ class ScreenKitTest : public QObject {
     void closingCanBeRefused();
     void labelsAndImagesPaint();
     void errorBoxLooksRight();
+    void questionAnsweredByKey();
     void questionBoxAnswers();
     void recordingMessages();
 };
@@ -232,6 +234,40 @@ void ScreenKitTest::buildFromTable() {
 
     QVERIFY(!findControl<Label>(&root, "cmbCountry")); // wrong kind
     QVERIFY(!findControl(&root, "lblNothing(1)"));
+}
+
+void ScreenKitTest::disabledInputsKeepReadableText() {
+    // Greyed-out text in a text box, a list and a check box, on their own
+    // field colours: the desktop's and a cyan one.
+    QWidget root;
+    const std::vector<ControlSpec> table = {
+        {.name = "txtPlain", .kind = ControlKind::TextBox, .caption = "80", .enabled = false},
+        {.name = "txtCyan",
+         .kind = ControlKind::TextBox,
+         .caption = "80",
+         .foreColor = colourValue(0, 0, 0),
+         .backColor = colourValue(0, 255, 255),
+         .enabled = false},
+        {.name = "cmbCountry", .kind = ControlKind::ComboBox, .enabled = false},
+        {.name = "chkRandomize", .kind = ControlKind::CheckBox, .enabled = false},
+    };
+    buildControls(&root, table);
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> roles[] = {
+        {QPalette::Text, QPalette::Base},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button}};
+    for (const char* name : {"txtPlain", "txtCyan", "cmbCountry", "chkRandomize"}) {
+        const QPalette pal = findControl(&root, name)->palette();
+        for (const auto& [text, field] : roles) {
+            const double contrast =
+                contrastRatio(designColour(pal.color(QPalette::Disabled, text)),
+                              designColour(pal.color(QPalette::Disabled, field)));
+            QVERIFY2(contrast >= 3.0, name);
+            // Still greyed: never the full strength of enabled text.
+            QVERIFY2(pal.color(QPalette::Disabled, text) != pal.color(QPalette::Active, text),
+                     name);
+        }
+    }
 }
 
 void ScreenKitTest::hoverCommandFromTable() {
@@ -420,9 +456,16 @@ void ScreenKitTest::labelsAndImagesPaint() {
 }
 
 void ScreenKitTest::errorBoxLooksRight() {
-    QString title, text;
+    // The box stands over a screen with an icon of its own.
+    QWidget screen;
+    QPixmap mark(16, 16);
+    mark.fill(Qt::green);
+    screen.setWindowIcon(QIcon(mark));
+    QString title, text, face;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    bool buttonIcon = true;
+    QImage windowIcon;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -430,14 +473,35 @@ void ScreenKitTest::errorBoxLooksRight() {
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
+        face = QFontInfo(box->button(QMessageBox::Ok)->font()).family();
+        buttonIcon = !box->button(QMessageBox::Ok)->icon().isNull();
+        windowIcon = box->windowIcon().pixmap(16, 16).toImage();
         box->button(QMessageBox::Ok)->click();
     });
-    MessageBoxes boxes;
+    MessageBoxes boxes(&screen);
     boxes.error("Files/Temp.kdk: item 3 should be a number");
     QCOMPARE(title, QStringLiteral("Error"));
     QCOMPARE(text, QStringLiteral("Files/Temp.kdk: item 3 should be a number"));
     QCOMPARE(icon, QMessageBox::Warning); // the exclamation mark
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The game's look: its face, no picture on OK, the screen's own icon.
+    QCOMPARE(face, QStringLiteral("Liberation Sans"));
+    QVERIFY(!buttonIcon);
+    QCOMPARE(windowIcon.pixel(8, 8), qRgb(0, 255, 0));
+}
+
+void ScreenKitTest::questionAnsweredByKey() {
+    // N and Y answer a question without the mouse, as the guide says.
+    for (const auto& [key, yes] : {std::pair{Qt::Key_N, false}, std::pair{Qt::Key_Y, true}}) {
+        QTimer::singleShot(0, [key = key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(box->button(QMessageBox::Yes)->icon().isNull());
+            QTest::keyClick(box, key);
+        });
+        MessageBoxes boxes;
+        QCOMPARE(boxes.question("Game Finished", "Play again?"), yes);
+    }
 }
 
 void ScreenKitTest::questionBoxAnswers() {

@@ -8,6 +8,7 @@
 #include "base/fileerror.h"
 #include "base/itemfile.h"
 #include "base/paths.h"
+#include "bmpfile.h"
 #include "cardfaces.h"
 #include "commandicons.h"
 #include "contactsheet.h"
@@ -87,14 +88,23 @@ void ensureFolder(const fs::path& folder) {
         throw FileError(nameOf(folder), 0, "a folder that can be created (" + ec.message() + ")");
 }
 
-// Writes in the format the name's extension says. GIFs that stand on other
-// pictures keep a transparent colour; the rest are opaque.
+// What a reader that ignores a BMP's alpha channel shows in the clear
+// corners of the card back: the deep green of the pitch the cards lie on.
+const QColor kPitchGreen(26, 76, 36);
+
+// Writes in the format the name's extension says. Pictures that stand on
+// others keep their clear parts (a GIF's transparent colour, a BMP's alpha
+// channel); the rest are opaque.
 void savePicture(const QImage& image, const fs::path& path, bool transparent) {
     ensureFolder(path.parent_path());
     const QString file = QString::fromStdString(path.string());
     const std::string ext = path.extension().string();
     if (ext == ".gif") {
         writeGif(image, file, transparent);
+        return;
+    }
+    if (ext == ".bmp" && transparent) {
+        writeBmpWithAlpha(image, file, kPitchGreen);
         return;
     }
     const QString temp = file + ".part";
@@ -146,7 +156,7 @@ std::vector<BackdropPicture> backdropPictures() {
         {"PinkBack.bmp", drawPinkBack, false},
         {"CPU.gif", drawCpuIcon, true},
         {"Human.gif", drawHumanIcon, true},
-        {"CardBack.bmp", drawCardBack, false},
+        {"CardBack.bmp", drawCardBack, true},
         {"football.gif", drawFixtureMarker, true},
         {"ValoIcon1.jpg", [] { return drawChampionshipIcon(1); }, false},
         {"ValoIcon2.jpg", [] { return drawChampionshipIcon(2); }, false},
@@ -191,8 +201,10 @@ std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
         const fs::path folder = fs::path("cards") / set.folder;
         for (const char* name : cardsetPictureNames()) {
             const fs::path rel = folder / name;
-            // Card pictures are whole rectangles: nothing shows through them.
-            savePicture(cardsetPicture(name, style), paths.game / rel, false);
+            // Cards have rounded corners that show the pitch beneath; the
+            // command pictures keep their yellow key instead.
+            savePicture(cardsetPicture(name, style), paths.game / rel,
+                        rel.extension() == ".gif");
             written.push_back({QStringLiteral("Cardset: cards/%1/").arg(set.folder), rel});
         }
         ensureFolder(paths.game / folder);

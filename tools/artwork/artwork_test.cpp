@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -67,7 +68,7 @@ TEST_F(ArtworkTest, PictureSetFilesOpenInTheirFormatAtTheirSize) {
     const Expected pictures[] = {
         {"Back1.jpg", "jpeg", 812, 568, false},     {"Back2.jpg", "jpeg", 812, 568, false},
         {"title.gif", "gif", 401, 40, true},        {"CPU.gif", "gif", 17, 15, true},
-        {"Human.gif", "gif", 17, 15, true},         {"CardBack.bmp", "bmp", 83, 121, false},
+        {"Human.gif", "gif", 17, 15, true},         {"CardBack.bmp", "bmp", 83, 121, true},
         {"football.gif", "gif", 31, 25, true},      {"ValoIcon1.jpg", "jpeg", 150, 185, false},
         {"ValoIcon2.jpg", "jpeg", 150, 185, false}, {"PenaltyBack.jpg", "jpeg", 600, 566, false},
         {"PenBall.gif", "gif", 45, 45, true},       {"PenGlove.gif", "gif", 45, 45, true},
@@ -173,6 +174,73 @@ TEST_F(ArtworkTest, EveryCardsetHasAll31PicturesColouredByClass) {
                 std::string(set.folder) == "Classic" ? img.pixel(41, 6) : img.pixel(2, 60);
             EXPECT_EQ(nearestClass(sample), cls->second);
         }
+    }
+}
+
+TEST_F(ArtworkTest, EveryCardPictureHasClearCornersAndASolidFace) {
+    // A card lies on the pitch: its four corners let the backdrop through.
+    std::vector<fs::path> cards = {fs::path("pictures/Stadium/CardBack.bmp")};
+    for (const CardsetInfo& set : cardsets())
+        for (const char* name : cardsetPictureNames())
+            if (fs::path(name).extension() == ".gif")
+                cards.push_back(fs::path("cards") / set.folder / name);
+    ASSERT_EQ(cards.size(), 1u + 2u * 26u);
+    for (const fs::path& rel : cards) {
+        SCOPED_TRACE(rel.generic_string());
+        const QImage img = load(rel).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), QSize(83, 121));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(82, 0), QPoint(0, 120), QPoint(82, 120)})
+            EXPECT_EQ(qAlpha(img.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        // The rounding is only at the corners: the edges' middles are card.
+        for (const QPoint edge : {QPoint(41, 0), QPoint(0, 60), QPoint(82, 60), QPoint(41, 120),
+                                  QPoint(41, 60)})
+            EXPECT_EQ(qAlpha(img.pixel(edge)), 255) << edge.x() << "," << edge.y();
+    }
+}
+
+TEST(CardLettering, EveryHeadingAndCaptionFitsAtAReadableSize) {
+    app();
+    for (CardStyle style : {CardStyle::Classic, CardStyle::Floodlight}) {
+        std::vector<std::vector<CardLettering>> cards;
+        for (const CardFace& face : cardFaces())
+            cards.push_back(cardLettering(face, style));
+        for (int level = 0; level <= 3; ++level)
+            cards.push_back(skillCardLettering(level, style));
+        for (const auto& card : cards) {
+            ASSERT_EQ(card.size(), 2u);
+            for (size_t i = 0; i < card.size(); ++i) {
+                const CardLettering& l = card[i];
+                SCOPED_TRACE(l.text.toStdString() +
+                             (style == CardStyle::Classic ? " classic" : " floodlight"));
+                EXPECT_GE(l.font.pixelSize(), minimumLetteringPixels(i == 0));
+                EXPECT_LE(QFontMetricsF(l.font).horizontalAdvance(l.text), l.box.width());
+            }
+        }
+    }
+}
+
+TEST_F(ArtworkTest, PoorChancesTellApartFromChancesAtAGlance) {
+    std::map<std::string, std::string> headings;
+    for (const CardFace& face : cardFaces())
+        if (face.cls == CardClass::Chance)
+            headings[face.file] = face.word;
+    EXPECT_EQ(headings["ChanceNormalCard.gif"], "CHANCE");
+    for (const char* poor : {"BChanceFreeKickCard.gif", "BChanceHeaderCard.gif",
+                             "BChanceLongShotCard.gif", "BChanceNormalCard.gif"})
+        EXPECT_EQ(headings[poor], "HALF CHANCE") << poor;
+    // Their own shade of the chance colour: the band (Classic) and the rim
+    // (Floodlight) differ from a real chance's, yet still read as a chance.
+    for (const CardsetInfo& set : cardsets()) {
+        SCOPED_TRACE(set.folder);
+        const bool classic = std::string(set.folder) == "Classic";
+        const QPoint at = classic ? QPoint(41, 6) : QPoint(2, 60);
+        const QRgb chance = load(fs::path("cards") / set.folder / "ChanceNormalCard.gif").pixel(at);
+        const QRgb poor = load(fs::path("cards") / set.folder / "BChanceNormalCard.gif").pixel(at);
+        EXPECT_EQ(nearestClass(poor), "chance");
+        const int distance = std::abs(qRed(chance) - qRed(poor)) +
+                             std::abs(qGreen(chance) - qGreen(poor)) +
+                             std::abs(qBlue(chance) - qBlue(poor));
+        EXPECT_GT(distance, 90);
     }
 }
 

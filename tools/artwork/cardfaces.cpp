@@ -33,19 +33,20 @@ QColor classTextColour(CardClass c) {
 const std::vector<CardFace>& cardFaces() {
     static const std::vector<CardFace> faces = {
         {"Goal1on1Card.gif", CardClass::Goal, "GOAL", "ONE ON ONE", Scene::OneOnOne, 3},
-        {"GoalHeaderCard.gif", CardClass::Goal, "GOAL", "FAR POST HEADER", Scene::FarPostHeader, 3},
+        {"GoalHeaderCard.gif", CardClass::Goal, "GOAL", "FREE HEADER", Scene::FarPostHeader, 3},
         {"GoalOpenCard.gif", CardClass::Goal, "GOAL", "OPEN GOAL", Scene::OpenGoal, 3},
         {"GoalScrambleCard.gif", CardClass::Goal, "GOAL", "SIX-YARD STAB", Scene::Scramble, 3},
         {"ChanceAcuteCard.gif", CardClass::Chance, "CHANCE", "ACUTE ANGLE", Scene::AcuteAngle, 2},
         {"ChanceHeaderCard.gif", CardClass::Chance, "CHANCE", "HEADER", Scene::Header, 2},
-        {"ChanceLongshotCard.gif", CardClass::Chance, "CHANCE", "EDGE OF THE BOX", Scene::EdgeOfBox,
-         2},
-        {"ChanceNormalCard.gif", CardClass::Chance, "CHANCE", "SHOT IN THE BOX", Scene::BoxShot, 2},
-        {"BChanceFreeKickCard.gif", CardClass::Chance, "CHANCE", "FREE KICK", Scene::FreeKick, 1},
-        {"BChanceHeaderCard.gif", CardClass::Chance, "CHANCE", "LOOPING HEADER",
+        {"ChanceLongshotCard.gif", CardClass::Chance, "CHANCE", "RIFLED SHOT", Scene::EdgeOfBox, 2},
+        {"ChanceNormalCard.gif", CardClass::Chance, "CHANCE", "IN THE BOX", Scene::BoxShot, 2},
+        {"BChanceFreeKickCard.gif", CardClass::Chance, "HALF CHANCE", "FREE KICK", Scene::FreeKick, 1},
+        {"BChanceHeaderCard.gif", CardClass::Chance, "HALF CHANCE", "HEADED LOB",
          Scene::LoopingHeader, 1},
-        {"BChanceLongShotCard.gif", CardClass::Chance, "CHANCE", "LONG RANGE", Scene::LongRange, 1},
-        {"BChanceNormalCard.gif", CardClass::Chance, "CHANCE", "HALF VOLLEY", Scene::HalfVolley, 1},
+        {"BChanceLongShotCard.gif", CardClass::Chance, "HALF CHANCE", "LONG RANGE",
+         Scene::LongRange, 1},
+        {"BChanceNormalCard.gif", CardClass::Chance, "HALF CHANCE", "HALF VOLLEY",
+         Scene::HalfVolley, 1},
         {"PassCard.gif", CardClass::Pass, "PASS", "TO FEET", Scene::Pass, 0},
         {"BPassCard.gif", CardClass::Pass, "RISKY PASS", "LONG BALL", Scene::RiskyPass, 0},
         {"PenaltyCard.gif", CardClass::Other, "PENALTY", "SPOT KICK", Scene::Penalty, 0},
@@ -63,8 +64,6 @@ const std::vector<CardFace>& cardFaces() {
 namespace {
 
 constexpr int kW = 83, kH = 121;
-// The card's rounded corners show the colour of the table the cards lie on.
-const QColor kTable(26, 76, 36);
 
 SceneTheme classicTheme() {
     SceneTheme t;
@@ -120,13 +119,57 @@ void pipsAt(QPainter& p, QPointF right, int count, QColor fill, QColor rim) {
     }
 }
 
-// Fits a word into a width by narrowing the font if it must.
+// Lettering smaller than these is hard to read on a card lying on the pitch.
+constexpr int kMinHeadingPx = 11;
+constexpr int kMinCaptionPx = 9;
+
+// The largest size from `size` down to `smallest` at which the text fits.
 QFont fitted(Face face, double size, int weight, const QString& text, double width,
-             bool italic = false) {
+             bool italic = false, int smallest = 7) {
     QFont f = artFont(face, size, weight, italic);
-    while (QFontMetricsF(f).horizontalAdvance(text) > width && f.pixelSize() > 7)
+    while (QFontMetricsF(f).horizontalAdvance(text) > width && f.pixelSize() > smallest)
         f.setPixelSize(f.pixelSize() - 1);
     return f;
+}
+
+// A heading fits its band in the wide face if it can, else in the narrow one.
+QFont fittedHeading(Face wide, double size, int weight, const QString& text, double width,
+                    bool italic) {
+    const QFont f = fitted(wide, size, weight, text, width, italic, kMinHeadingPx + 2);
+    if (QFontMetricsF(f).horizontalAdvance(text) <= width)
+        return f;
+    return fitted(Face::Narrow, size, QFont::Bold, text, width, italic, kMinHeadingPx);
+}
+
+// Where each card's lettering stands and in what font.
+const QRectF kClassicBand(4, 4, kW - 8, 21);
+const QRectF kClassicFoot(4, 96, kW - 8, 20);
+const QRectF kFloodWord(5, 77, kW - 10, 22);
+const QRectF kFloodCaption(5, 102, kW - 10, 13);
+
+QFont classicHeadingFont(const QString& word) {
+    return fittedHeading(Face::Sans, 15, QFont::Black, word, kClassicBand.width() - 4, false);
+}
+QFont classicCaptionFont(const QString& caption) {
+    return fitted(Face::Narrow, 10.5, QFont::Bold, caption, kClassicFoot.width() - 4, false,
+                  kMinCaptionPx);
+}
+QFont floodHeadingFont(const QString& word) {
+    return fitted(Face::Narrow, 19, QFont::Black, word, kFloodWord.width() - 2, true,
+                  kMinHeadingPx);
+}
+QFont floodCaptionFont(const QString& caption) {
+    return fitted(Face::Sans, 8.5, QFont::Bold, caption, kFloodCaption.width() - 2, false,
+                  kMinCaptionPx);
+}
+
+// A poor chance is a chance card in a paler, weaker shade of the class
+// colour, so it tells apart from a real chance before its heading is read.
+QColor poorChanceBand() {
+    return QColor(150, 226, 236);
+}
+QColor poorChanceRim() {
+    return QColor(50, 165, 185);
 }
 
 // Daylight cards: a white face, the kind on a band of its class colour, the
@@ -134,23 +177,28 @@ QFont fitted(Face face, double size, int weight, const QString& text, double wid
 QImage classicCard(const QString& word, const QString& caption, CardClass cls, int pips,
                    const std::function<void(QPainter&, const QRectF&)>& art,
                    QColor bandOverride = QColor()) {
-    QImage img = blankImage(kW, kH, kTable);
+    QImage img = blankImage(kW, kH); // clear corners: the pitch shows
     QPainter p(&img);
     prepare(p);
     const QRectF card(0.5, 0.5, kW - 1, kH - 1);
     p.setPen(QPen(QColor(30, 30, 30), 1));
     p.setBrush(QColor(252, 252, 248));
     p.drawRoundedRect(card, 5, 5);
-    const QColor band = bandOverride.isValid() ? bandOverride : classColour(cls);
-    const QColor ink = bandOverride.isValid() ? Qt::white : classTextColour(cls);
-    const QRectF top(4, 4, kW - 8, 21);
+    const bool poor = cls == CardClass::Chance && pips == 1;
+    const QColor band = bandOverride.isValid() ? bandOverride
+                        : poor                 ? poorChanceBand()
+                                               : classColour(cls);
+    const QColor ink = bandOverride.isValid() ? Qt::white
+                       : poor                 ? QColor(0, 60, 72)
+                                              : classTextColour(cls);
+    const QRectF top = kClassicBand;
     QLinearGradient g(top.topLeft(), top.bottomLeft());
     g.setColorAt(0, band.lighter(125));
     g.setColorAt(1, band.darker(112));
     p.setPen(QPen(band.darker(160), 0.8));
     p.setBrush(g);
     p.drawRoundedRect(top, 3, 3);
-    const QFont f = fitted(Face::Sans, 15, QFont::Black, word, top.width() - 6);
+    const QFont f = classicHeadingFont(word);
     p.setPen(ink);
     p.setFont(f);
     p.drawText(top, Qt::AlignCenter, word);
@@ -164,12 +212,12 @@ QImage classicCard(const QString& word, const QString& caption, CardClass cls, i
         pipsAt(p, QPointF(artBox.right() - 4, artBox.top() + 4.5), pips, QColor(255, 230, 60),
                QColor(90, 60, 0));
 
-    const QRectF foot(4, 96, kW - 8, 20);
+    const QRectF foot = kClassicFoot;
     p.setPen(QPen(band.darker(140), 0.8));
     p.setBrush(mix(band, Qt::white, 0.72));
     p.drawRoundedRect(foot, 3, 3);
     p.setPen(QColor(20, 20, 24));
-    p.setFont(fitted(Face::Narrow, 10.5, QFont::Bold, caption, foot.width() - 4));
+    p.setFont(classicCaptionFont(caption));
     p.drawText(foot, Qt::AlignCenter, caption);
     return img;
 }
@@ -179,13 +227,14 @@ QImage classicCard(const QString& word, const QString& caption, CardClass cls, i
 QImage floodlightCard(const QString& word, const QString& caption, CardClass cls, int pips,
                       const std::function<void(QPainter&, const QRectF&)>& art,
                       QColor rimOverride = QColor()) {
-    QImage img = blankImage(kW, kH, kTable);
+    QImage img = blankImage(kW, kH); // clear corners: the pitch shows
     QPainter p(&img);
     prepare(p);
     // Pure blue is too dark to glow on black; the goal rim is lifted a little.
-    const QColor rim = rimOverride.isValid()    ? rimOverride
-                       : cls == CardClass::Goal ? QColor(60, 100, 255)
-                                                : classColour(cls);
+    const QColor rim = rimOverride.isValid()                  ? rimOverride
+                       : cls == CardClass::Goal               ? QColor(60, 100, 255)
+                       : cls == CardClass::Chance && pips == 1 ? poorChanceRim()
+                                                              : classColour(cls);
     const QRectF card(0.5, 0.5, kW - 1, kH - 1);
     QLinearGradient face(0, 0, 0, kH);
     face.setColorAt(0, QColor(18, 22, 36));
@@ -216,8 +265,8 @@ QImage floodlightCard(const QString& word, const QString& caption, CardClass cls
                QColor(0, 0, 0));
 
     // The kind, with a glow behind it.
-    const QRectF wordBox(5, 77, kW - 10, 22);
-    const QFont f = fitted(Face::Narrow, 19, QFont::Black, word, wordBox.width() - 2, true);
+    const QRectF wordBox = kFloodWord;
+    const QFont f = floodHeadingFont(word);
     for (int i = 3; i >= 1; --i) {
         QColor glow = rim;
         glow.setAlpha(40);
@@ -227,8 +276,8 @@ QImage floodlightCard(const QString& word, const QString& caption, CardClass cls
     p.setPen(QPen(rim, 1));
     p.drawLine(QPointF(18, 100.5), QPointF(kW - 18, 100.5));
     p.setPen(QColor(200, 206, 220));
-    p.setFont(fitted(Face::Sans, 8.5, QFont::Bold, caption, kW - 12));
-    p.drawText(QRectF(5, 102, kW - 10, 13), Qt::AlignCenter, caption);
+    p.setFont(floodCaptionFont(caption));
+    p.drawText(kFloodCaption, Qt::AlignCenter, caption);
     return img;
 }
 
@@ -287,11 +336,42 @@ QImage drawCard(const CardFace& face, CardStyle style) {
     return floodlightCard(face.word, face.caption, face.cls, face.pips, art);
 }
 
+namespace {
+
+const char* const kSkillCaptions[4] = {"NO STARS", "ONE STAR", "TWO STARS", "THREE STARS"};
+
+QString skillWord(int level) {
+    return QStringLiteral("SKILL %1").arg(level);
+}
+
+std::vector<CardLettering> lettering(const QString& word, const QString& caption,
+                                     CardStyle style) {
+    if (style == CardStyle::Classic)
+        return {{word, kClassicBand.adjusted(2, 0, -2, 0), classicHeadingFont(word)},
+                {caption, kClassicFoot.adjusted(2, 0, -2, 0), classicCaptionFont(caption)}};
+    return {{word, kFloodWord.adjusted(1, 0, -1, 0), floodHeadingFont(word)},
+            {caption, kFloodCaption.adjusted(1, 0, -1, 0), floodCaptionFont(caption)}};
+}
+
+} // namespace
+
+std::vector<CardLettering> cardLettering(const CardFace& face, CardStyle style) {
+    return lettering(face.word, face.caption, style);
+}
+
+std::vector<CardLettering> skillCardLettering(int level, CardStyle style) {
+    return lettering(skillWord(level), kSkillCaptions[level], style);
+}
+
+int minimumLetteringPixels(bool heading) {
+    return heading ? kMinHeadingPx : kMinCaptionPx;
+}
+
 QImage drawSkillCard(int level, CardStyle style) {
     const SceneTheme theme = style == CardStyle::Classic ? classicTheme() : floodlightTheme();
     auto art = [&](QPainter& p, const QRectF& box) { skillArt(p, box, level, theme); };
-    static const char* captions[4] = {"NO STARS", "ONE STAR", "TWO STARS", "THREE STARS"};
-    const QString word = QStringLiteral("SKILL %1").arg(level);
+    const char* const* captions = kSkillCaptions;
+    const QString word = skillWord(level);
     const QColor neutral(110, 72, 160);
     if (style == CardStyle::Classic)
         return classicCard(word, captions[level], CardClass::Other, 0, art, neutral);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRectF>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -31,7 +33,21 @@ const std::vector<CardFace>& cardFaces();
 // The two looks: the daylight "Classic" and the floodlit "Floodlight".
 enum class CardStyle { Classic, Floodlight };
 
-QImage drawCard(const CardFace& face, CardStyle style); // 83 x 121
-QImage drawSkillCard(int level, CardStyle style);       // 83 x 121, level 0 to 3
+// Cards are 83 x 121 with clear rounded corners. A poor chance is lettered
+// "HALF CHANCE" in a paler shade of the chance colour.
+QImage drawCard(const CardFace& face, CardStyle style);
+QImage drawSkillCard(int level, CardStyle style); // level 0 to 3
+
+// A card's lettering as it is drawn: the heading first, then the caption,
+// each with the box it must fit and the font it is set in. The fonts never
+// go below minimumLetteringPixels, so no word is squeezed out of reading.
+struct CardLettering {
+    QString text;
+    QRectF box;
+    QFont font;
+};
+std::vector<CardLettering> cardLettering(const CardFace& face, CardStyle style);
+std::vector<CardLettering> skillCardLettering(int level, CardStyle style);
+int minimumLetteringPixels(bool heading);
 
 } // namespace kickdeck::artwork

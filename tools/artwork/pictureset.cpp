@@ -345,7 +345,8 @@ QImage drawHumanIcon() {
 }
 
 QImage drawCardBack() {
-    QImage img = blankImage(83, 121, Qt::white);
+    // Clear corners, so the card lies on the pitch rather than on a square.
+    QImage img = blankImage(83, 121);
     QPainter p(&img);
     prepare(p);
     const QRectF outer(0.5, 0.5, 82, 120);

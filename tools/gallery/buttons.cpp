@@ -9,6 +9,7 @@
 #include "gallery.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
+#include "widgets/keyboardcues.h"
 #include "widgets/label.h"
 #include "widgets/screenwindow.h"
 
@@ -54,6 +55,8 @@ void putInState(HoverCommand& b, int state) {
         mouse(b, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
         break;
     case 3: {
+        // Focus from the keyboard, which is when the dotted frame shows.
+        showKeyboardCues(&b);
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(&b, &in);
         break;

@@ -57,7 +57,7 @@ QImage errorPage(const QString& text) {
 // A program folder of its own, with the delivered division 1 and 2 team
 // files and the pictures and cards of the game folder.
 struct Scratch {
-    explicit Scratch(const Context& context) {
+    explicit Scratch(const Context& context, const char* cardset = "Classic") {
         const std::filesystem::path program(dir.path().toStdString());
         std::filesystem::create_directories(program / "Files");
         for (const char* name : {"Files/International1.kdk", "Files/International2.kdk"}) {
@@ -69,7 +69,8 @@ struct Scratch {
         shell.ProgramFolder = program.generic_string() + "/";
         shell.PicturesFolder =
             resolvePath(context.gameFolder, "pictures/Stadium").generic_string() + "/";
-        shell.CardsFolder = resolvePath(context.gameFolder, "cards/Classic").generic_string() + "/";
+        shell.CardsFolder =
+            resolvePath(context.gameFolder, std::string("cards/") + cardset).generic_string() + "/";
         shell.ModeWord = "Friendly";
     }
 
@@ -95,8 +96,8 @@ struct Scratch {
 
 enum class MatchPage { KickOff, Play, EndGame };
 
-QImage renderMatch(const Context& context, MatchPage page) {
-    Scratch scratch(context);
+QImage renderMatch(const Context& context, MatchPage page, const char* cardset = "Classic") {
+    Scratch scratch(context, cardset);
     PageRandom random;
     RecordingMessages messages;
     NoHost host;
@@ -179,6 +180,16 @@ const Registration kickOff("match-kickoff", "The match screen ready for kick-off
                            [](const Context& c) { return renderMatch(c, MatchPage::KickOff); });
 const Registration play("match-play", "The match in the first half, just after a goal",
                         [](const Context& c) { return renderMatch(c, MatchPage::Play); });
+const Registration kickOffFlood("match-kickoff-floodlight",
+                                "The match screen ready for kick-off, Floodlight cards",
+                                [](const Context& c) {
+                                    return renderMatch(c, MatchPage::KickOff, "Floodlight");
+                                });
+const Registration playFlood("match-play-floodlight",
+                             "The match in the first half, just after a goal, Floodlight cards",
+                             [](const Context& c) {
+                                 return renderMatch(c, MatchPage::Play, "Floodlight");
+                             });
 const Registration endGame("match-endgame", "The match at full time, on \"End Game\"",
                            [](const Context& c) { return renderMatch(c, MatchPage::EndGame); });
 const Registration aim("penalty-aim", "The penalty screen while the kicker aims",

@@ -58,7 +58,7 @@ QImage renderReadme(const Context& context) {
     return grabScreen(screen);
 }
 
-QImage renderTeamSelect(const Context& context) {
+QImage renderTeamSelect(const Context& context, bool chooseTwo) {
     QTemporaryDir dir;
     const std::filesystem::path program(dir.path().toStdString());
     std::filesystem::create_directories(program / "Files");
@@ -81,6 +81,8 @@ QImage renderTeamSelect(const Context& context) {
     } catch (const FileError& error) {
         return errorPage(QString::fromUtf8(error.what()));
     }
+    if (!chooseTwo)
+        return grabScreen(*screen);
     // A human team from the division on show, and a computer team from
     // division 1, the last one clicked.
     findControl<Label>(screen.get(), QStringLiteral("lblTeam(3)"))->clicked();
@@ -92,7 +94,10 @@ QImage renderTeamSelect(const Context& context) {
 
 const Registration title("title", "Title screen with its menu", renderTitle);
 const Registration teamSelect("teamselect", "Team selection, a friendly with two teams chosen",
-                              renderTeamSelect);
+                              [](const Context& c) { return renderTeamSelect(c, true); });
+const Registration teamSelectStart("teamselect-start",
+                                   "Team selection as it opens, Continue greyed out",
+                                   [](const Context& c) { return renderTeamSelect(c, false); });
 const Registration readme("readme", "Readme viewer", renderReadme);
 
 } // namespace

@@ -116,13 +116,15 @@ std::vector<ControlSpec> buildMatchLayout() {
     }
 
     // The 22 card places: nine above, nine below, two either side of the
-    // commentary area.
+    // commentary area. They are see-through, so a card's rounded corners show
+    // the pitch it lies on rather than a square of the place's own colour.
     static constexpr std::array<int, 9> kRowLefts{405,  1665, 2925, 4185, 5445,
                                                   6705, 7965, 9225, 10485};
     auto card = [&add](int place, int left, int top) {
         add(ControlSpec{.name = indexedName("pic", place),
                         .kind = ControlKind::PictureBox,
-                        .place = {left, top, 1245, 1815}});
+                        .place = {left, top, 1245, 1815},
+                        .transparent = true});
     };
     for (int i = 0; i < 9; ++i) {
         card(1 + i, kRowLefts[i], 1695);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kickdeck {
+
+// The cardsets below the "cards" folder and the file that names the current
+// one. No Qt here: decoding the pictures is the screen's business.
+
+constexpr const char* kCardsetFileName = "Files\\SkinCards.txt";
+constexpr const char* kCardsFolderName = "cards";
+constexpr const char* kDetailsFileName = "Details.txt";
+
+// The pictures of a cardset, numbered 1 to 31: 1 to 26 are the preview's
+// picture boxes, 27 to 31 the five command buttons. Index 0 is unused.
+constexpr int kCardsetPictureCount = 31;
+constexpr int kCardsetPictureBoxes = 26;
+std::span<const char* const> cardsetPictureFiles();
+
+// True when `name` can be a cardset: one plain path component that also
+// survives the quoted item of the cardset file (no double quote, no control
+// character). Anything else is never listed and never written.
+bool isCardsetName(std::string_view name);
+
+// The entries of `cardsFolder`, folders and other entries alike, sorted by
+// name without regard to case (ties in byte order). Names that cannot be a
+// cardset are left out. Throws FileError when the folder cannot be listed.
+std::vector<std::string> listCardsets(const std::filesystem::path& cardsFolder);
+
+// The first item of the cardset file, as written; not checked.
+std::string readCardsetName(const std::filesystem::path& programFolder);
+
+// Rewrites the cardset file with the one quoted name, through a temporary
+// file, so a failed write leaves the old file as it was. Throws FileError
+// naming the file when it cannot be written or the name is not a cardset.
+void writeCardsetFile(const std::filesystem::path& programFolder, const std::string& name);
+
+} // namespace kickdeck

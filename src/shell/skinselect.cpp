@@ -1,0 +1,95 @@
+#include "shell/skinselect.h"
+
+#include <algorithm>
+
+#include "base/fileerror.h"
+#include "base/itemfile.h"
+#include "base/paths.h"
+
+namespace kickdeck {
+
+SkinSelect::SkinSelect(ShellState& shell, CardPictures& pictures, Messages& messages)
+    : shell_(shell), pictures_(pictures), messages_(messages) {}
+
+void SkinSelect::Load() {
+    currentCardsFolder_ = shell_.CardsFolder;
+    try {
+        currentName_ = readCardsetName(shell_.ProgramFolder);
+    } catch (const FileError& error) {
+        // Without a current name the first cardset is previewed, and made
+        // current if it loads, which mends the file.
+        messages_.error(error.what());
+        currentName_.clear();
+    }
+
+    cardsFolder_ = resolvePath(shell_.ProgramFolder, kCardsFolderName);
+    try {
+        view_.cmbSkinSelect = listCardsets(cardsFolder_);
+    } catch (const FileError& error) {
+        messages_.error(error.what());
+        view_.cmbSkinSelect.clear();
+    }
+    const std::vector<std::string>& list = view_.cmbSkinSelect;
+    if (list.empty()) {
+        if (std::filesystem::is_directory(cardsFolder_))
+            messages_.error("Folder \"" + cardsFolder_.generic_string() +
+                            "\": there is no cardset to choose from; the cards stay as they are.");
+        view_.ListIndex = -1;
+        return;
+    }
+    const auto found = std::find(list.begin(), list.end(), currentName_);
+    cmbSkinSelectClick(found == list.end() ? 0 : static_cast<int>(found - list.begin()));
+}
+
+void SkinSelect::cmbSkinSelectClick(int index) {
+    if (index < 0 || index >= static_cast<int>(view_.cmbSkinSelect.size()))
+        return;
+    view_.ListIndex = index;
+    const std::string& name = view_.cmbSkinSelect[static_cast<size_t>(index)];
+    shell_.CardsFolder = (cardsFolder_ / name).generic_string() + "/";
+    loadOk_ = true;
+    pictures_.clear();
+    view_.pictureLoaded.fill(false);
+    const std::filesystem::path folder = shell_.CardsFolder;
+    const auto files = cardsetPictureFiles();
+    for (int no = 1; no <= kCardsetPictureCount; ++no) {
+        const bool loaded = pictures_.load(no, resolvePath(folder, files[static_cast<size_t>(no)]));
+        view_.pictureLoaded[static_cast<size_t>(no)] = loaded;
+        loadOk_ = loadOk_ && loaded;
+    }
+    view_.lblErrorVisible = !loadOk_;
+    if (loadOk_) {
+        try {
+            writeCardsetFile(shell_.ProgramFolder, name);
+            currentName_ = name;
+            currentCardsFolder_ = shell_.CardsFolder;
+        } catch (const FileError& error) {
+            // The old file is intact, so the current cardset stays as it was.
+            messages_.error(error.what());
+        }
+    }
+    readDetails();
+}
+
+void SkinSelect::readDetails() {
+    // All three items or none: a broken file leaves the labels as they were.
+    try {
+        ItemReader details = ItemReader::open(resolvePath(shell_.CardsFolder, kDetailsFileName));
+        std::string name = details.readString();
+        std::string author = details.readString();
+        std::string description = details.readString();
+        view_.lblName = std::move(name);
+        view_.lblAuthor = std::move(author);
+        view_.lblDescription = std::move(description);
+    } catch (const FileError&) {
+    }
+}
+
+void SkinSelect::cmdBackClick() {
+    // The title recomputes the folders from the cardset file; should that
+    // fail it keeps what is here, which must not be a cardset that did not
+    // load.
+    shell_.CardsFolder = currentCardsFolder_;
+}
+
+} // namespace kickdeck
