@@ -17,6 +17,7 @@
 #include "widgets/hovercommand.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
+#include "widgets/messageboxes.h"
 #include "widgets/recordingmessages.h"
 
 namespace kickdeck::gallery {
@@ -95,6 +96,7 @@ QImage renderMessage(const Context& context) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
                     QString::fromStdString(editor.messages.errors().front()), QMessageBox::Ok,
                     editor.window.get());
+    applyGameLook(box);
     box.show();
     const QImage boxShot = grabWidget(box);
     box.hide();
