@@ -12,6 +12,7 @@
 #include "shell/folders.h"
 #include "shell/gamefolder.h"
 #include "widgets/fonts.h"
+#include "widgets/gameicon.h"
 #include "widgets/messageboxes.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kickdeck.Kickdeck"));
     kickdeck::StartupProbe::installIfAsked(app);
     kickdeck::installFontSubstitutes();
+    QApplication::setWindowIcon(kickdeck::gameWindowIcon());
     // The navigator knows when the last screen has gone; between two screens
     // there can be a moment with none shown.
     app.setQuitOnLastWindowClosed(false);

@@ -24,6 +24,15 @@ int recordCount(const std::filesystem::path& path, int size);
 // (which is created when missing). Throws FileError on failure.
 void writeRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes);
 
+// Replaces record `recordNo` of an existing file all or nothing. The file is
+// read whole first, so a missing file, or one that ends before the record, is
+// a FileError and nothing is written; so is a file the user may not write.
+// The changed copy is written beside it, flushed to the disk and renamed
+// over it: a crash, a power cut or a full disk leaves the old file or the
+// new one, never a torn record or a shortened file, and a failed write
+// leaves no stray copy behind. Every other byte stays as it was.
+void replaceRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes);
+
 std::int16_t getInt16(const RecordBytes& bytes, size_t offset);
 void putInt16(RecordBytes& bytes, size_t offset, std::int16_t value);
 

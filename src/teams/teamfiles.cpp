@@ -120,6 +120,13 @@ void writeTeamRecord(const std::filesystem::path& programFolder, const std::stri
     writeRecord(path, teamNo, encodeTeamRecord(record));
 }
 
+void replaceTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
+                       int divisionNo, int teamNo, const TeamRecord& record) {
+    checkStem(stem, teamFileName(stem, divisionNo));
+    const auto path = resolvePath(programFolder, teamFileName(stem, divisionNo));
+    replaceRecord(path, teamNo, encodeTeamRecord(record));
+}
+
 std::string displayName(const TeamRecord& record) {
     return trimSpaces(record.TeamName);
 }

@@ -67,6 +67,12 @@ TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const Team
 void writeTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
                      int divisionNo, int teamNo, const TeamRecord& record);
 
+// The editor's save: replaces that record of an existing team file all or
+// nothing (see replaceRecord). A missing file or one that ends before the
+// record is a FileError and nothing is written.
+void replaceTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
+                       int divisionNo, int teamNo, const TeamRecord& record);
+
 std::string displayName(const TeamRecord& record);
 
 std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,

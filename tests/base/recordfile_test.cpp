@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "base/paths.h"
+
 #include "base/fileerror.h"
 #include "base/recordfile.h"
+#include "support/filesizelimit.h"
 #include "support/tempfolder.h"
 
 namespace kickdeck {
@@ -69,6 +74,83 @@ TEST(RecordFile, ReadingPastTheEndOrAMissingFileIsAnError) {
     }
     EXPECT_THROW(readRecord(p, 2, 6), FileError); // a short last record
     EXPECT_THROW(readRecord(folder.path() / "Files" / "none.kdk", 1, 5), FileError);
+}
+
+// Every entry of the folder with its bytes, to see that nothing else moved.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = readWholeFile(entry.path());
+    return files;
+}
+
+TEST(ReplaceRecord, ChangesOnlyThatRecordAndKeepsTheFilesLength) {
+    test::TempFolder folder;
+    // A trailing part record past the last whole one must survive too.
+    const auto p = folder.write("Files/r.kdk", "abcdefghijklmn");
+    folder.write("Files/other.kdk", "untouched");
+    replaceRecord(p, 2, RecordBytes{'1', '2', '3', '4'});
+    auto files = snapshot(folder.path());
+    EXPECT_EQ(files["r.kdk"], "abcd1234ijklmn");
+    EXPECT_EQ(files["other.kdk"], "untouched");
+    EXPECT_EQ(files.size(), 2u); // no copy left beside it
+}
+
+TEST(ReplaceRecord, WritesNothingToAFileItCouldNotReadWhole) {
+    test::TempFolder folder;
+    const auto p = folder.write("Files/r.kdk", "abcdefgh");
+    const auto before = snapshot(folder.path());
+    try {
+        replaceRecord(p, 3, RecordBytes{'1', '2', '3', '4'});
+        FAIL() << "a record past the end was written";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), p.string());
+        EXPECT_EQ(e.item(), 3);
+    }
+    const auto missing = folder.path() / "Files" / "none.kdk";
+    EXPECT_THROW(replaceRecord(missing, 1, RecordBytes{'1'}), FileError);
+    EXPECT_FALSE(std::filesystem::exists(missing)); // never created
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST(ReplaceRecord, AFullDiskLeavesTheOldFileWholeAndNoCopyBehind) {
+    test::TempFolder folder;
+    const std::string original(360, 'x');
+    const auto p = folder.write("Files/r.kdk", original);
+    const auto before = snapshot(folder.path());
+    {
+        test::FileSizeLimit full(100);
+        try {
+            replaceRecord(p, 2, RecordBytes(36, 'y'));
+            FAIL() << "a write that cannot have finished was reported as done";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.file(), p.string());
+            EXPECT_NE(std::string(e.what()).find("could not be written"), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST(ReplaceRecord, ALinkedFileIsChangedWhereItLivesAndTheLinkStays) {
+    test::TempFolder folder;
+    const auto real = folder.write("Files/real.kdk", "abcdefgh");
+    const auto link = folder.path() / "Files" / "link.kdk";
+    std::filesystem::create_symlink(real, link);
+    replaceRecord(link, 2, RecordBytes{'1', '2', '3', '4'});
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readWholeFile(real), "abcd1234");
+}
+
+TEST(ReplaceRecord, KeepsTheFilesPermissions) {
+    test::TempFolder folder;
+    const auto p = folder.write("Files/r.kdk", "abcdefgh");
+    namespace fs = std::filesystem;
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    replaceRecord(p, 1, RecordBytes{'1', '2', '3', '4'});
+    EXPECT_EQ(fs::status(p).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 } // namespace

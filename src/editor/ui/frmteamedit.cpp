@@ -1,0 +1,252 @@
+#include "editor/ui/frmteamedit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "base/fileerror.h"
+#include "editor/ui/teameditlayout.h"
+#include "widgets/gameicon.h"
+#include "widgets/hovercommand.h"
+#include "widgets/label.h"
+#include "widgets/pictures.h"
+#include "widgets/shapebox.h"
+
+namespace kickdeck {
+
+namespace {
+
+template <class T> T* control(const QWidget* root, const QString& name) {
+    T* found = findControl<T>(root, name);
+    Q_ASSERT_X(found, "FrmTeamEdit", qPrintable(name));
+    return found;
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void applyText(QLineEdit* box, const std::string& text) {
+    const QString now = qs(text);
+    // Only a change from the logic is written back, so typing keeps its
+    // cursor and selection.
+    if (box->text() != now)
+        box->setText(now);
+}
+
+// A drop-down list is refilled only when its entries changed. Nothing is
+// signalled: only a user's choice runs a selection.
+void applyList(QComboBox* combo, const std::vector<std::string>& items, int index,
+               const std::vector<std::string>* itemsBefore) {
+    const QSignalBlocker quiet(combo);
+    if (!itemsBefore || *itemsBefore != items) {
+        combo->clear();
+        for (const std::string& item : items)
+            combo->addItem(qs(item));
+    }
+    if (combo->currentIndex() != index)
+        combo->setCurrentIndex(index);
+}
+
+} // namespace
+
+FrmTeamEdit::FrmTeamEdit(ShellState& shell, std::filesystem::path gameFolder, Messages& messages,
+                         QWidget* parent)
+    : ScreenWindow(QStringLiteral("Team Edit"), kTeamEditWidth * kTwipsPerPixel,
+                   kTeamEditHeight * kTwipsPerPixel, parent),
+      shell_(shell), gameFolder_(std::move(gameFolder)), messages_(messages), logic_(messages) {
+    setObjectName(QStringLiteral("frmTeamEdit"));
+    setWindowIcon(gameWindowIcon());
+    buildScreen();
+}
+
+void FrmTeamEdit::buildScreen() {
+    buildControls(this, teamEditLayout());
+    cmbCountry_ = control<QComboBox>(this, QStringLiteral("cmbCountry"));
+    cmbDivision_ = control<QComboBox>(this, QStringLiteral("cmbDivision"));
+    connect(cmbCountry_, &QComboBox::activated, this,
+            [this](int position) { forward([&] { logic_.cmbCountryClick(position); }); });
+    connect(cmbDivision_, &QComboBox::activated, this,
+            [this](int position) { forward([&] { logic_.cmbDivisionClick(position); }); });
+    for (int k = 1; k <= kEditorRows; ++k) {
+        lblTeamName_[k] = control<Label>(this, indexedName(QStringLiteral("lblTeamName"), k));
+        lblSkill_[k] = control<Label>(this, indexedName(QStringLiteral("lblSkill"), k));
+        connect(lblTeamName_[k], &Label::clicked, this,
+                [this, k] { forward([&] { logic_.lblTeamNameClick(k); }); });
+    }
+
+    txtTeamName_ = control<QLineEdit>(this, QStringLiteral("txtTeamName"));
+    txtSkill_ = control<QLineEdit>(this, QStringLiteral("txtSkill"));
+    txtCoefficient_ = control<QLineEdit>(this, QStringLiteral("txtCoefficient"));
+    const std::pair<QLineEdit*, EditBox> boxes[] = {
+        {txtTeamName_, EditBox::TeamName},
+        {txtSkill_, EditBox::Skill},
+        {txtCoefficient_, EditBox::Coefficient},
+    };
+    for (const auto& [box, which] : boxes)
+        connect(box, &QLineEdit::textEdited, this,
+                [this, which](const QString& text) { logic_.setText(which, text.toStdString()); });
+    const EditBox backParts[] = {EditBox::BackRed, EditBox::BackGreen, EditBox::BackBlue};
+    const EditBox foreParts[] = {EditBox::ForeRed, EditBox::ForeGreen, EditBox::ForeBlue};
+    for (int i = 1; i <= 3; ++i) {
+        txtBackColour_[i] =
+            control<QLineEdit>(this, indexedName(QStringLiteral("txtBackColour"), i));
+        txtForeColour_[i] =
+            control<QLineEdit>(this, indexedName(QStringLiteral("txtForeColour"), i));
+        const EditBox back = backParts[i - 1];
+        const EditBox fore = foreParts[i - 1];
+        connect(txtBackColour_[i], &QLineEdit::textEdited, this,
+                [this, back](const QString& text) { logic_.setText(back, text.toStdString()); });
+        connect(txtForeColour_[i], &QLineEdit::textEdited, this,
+                [this, fore](const QString& text) { logic_.setText(fore, text.toStdString()); });
+        txtBackColour_[i]->installEventFilter(this);
+        txtForeColour_[i]->installEventFilter(this);
+    }
+    shpBackColour_ = control<ShapeBox>(this, QStringLiteral("shpBackColour"));
+    shpForeColour_ = control<ShapeBox>(this, QStringLiteral("shpForeColour"));
+    cmdSubmit_ = control<HoverCommand>(this, QStringLiteral("cmdSubmit"));
+    connect(cmdSubmit_, &HoverCommand::Click, this, &FrmTeamEdit::cmdSubmitClick);
+    cmdSubmit_->installEventFilter(this);
+
+    // The colour boxes are visited red, blue, green, as they always were.
+    QWidget* const order[] = {cmbCountry_,       cmbDivision_,      txtTeamName_,
+                              txtSkill_,         txtCoefficient_,   txtBackColour_[1],
+                              txtBackColour_[3], txtBackColour_[2], txtForeColour_[1],
+                              txtForeColour_[3], txtForeColour_[2], cmdSubmit_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    cmbCountry_->setFocus(Qt::OtherFocusReason);
+}
+
+bool FrmTeamEdit::startUp() {
+    logic_.SetFolders(shell_, gameFolder_);
+    loadPictures(shell_.PicturesFolder);
+    try {
+        logic_.StartUp();
+    } catch (const FileError& error) {
+        messages_.error(std::string(error.what()) +
+                        "\n\nThe team editor cannot work without the list of countries and "
+                        "will close.");
+        return false;
+    }
+    render();
+    return true;
+}
+
+void FrmTeamEdit::loadPictures(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return; // the missing backdrop has been reported already
+    try {
+        setBackgroundPicture(loadPicture(folder, QStringLiteral("Back1.jpg")));
+    } catch (const FileError& error) {
+        messages_.error(error.what());
+    }
+    try {
+        cmdSubmit_->setBGPicture(HoverPicture::load(folder, QStringLiteral("OptionBack.bmp")));
+    } catch (const FileError& error) {
+        messages_.error(error.what());
+    }
+}
+
+template <class F> void FrmTeamEdit::forward(F&& call) {
+    call();
+    render();
+}
+
+bool FrmTeamEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdSubmit_) {
+        if (event->type() == QEvent::MouseButtonPress && skipSubmitClick_) {
+            // The press that took the focus arrives right after the focus
+            // change; any later press is a new attempt.
+            if (skipPressSeen_)
+                skipSubmitClick_ = false;
+            skipPressSeen_ = true;
+        } else if (event->type() == QEvent::KeyPress) {
+            skipSubmitClick_ = false;
+        }
+    } else if (event->type() == QEvent::FocusOut && !closing_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        for (int i = 1; i <= 3; ++i) {
+            if (watched == txtBackColour_[i])
+                colourBoxLeft(1, reason);
+            else if (watched == txtForeColour_[i])
+                colourBoxLeft(2, reason);
+        }
+    }
+    return ScreenWindow::eventFilter(watched, event);
+}
+
+void FrmTeamEdit::colourBoxLeft(int which, Qt::FocusReason reason) {
+    // Focus taken by a message box, a drop-down's list or another program is
+    // not the user leaving the box.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    forward([&] { logic_.CheckColours(which); });
+    if (!logic_.coloursValid() && reason == Qt::MouseFocusReason &&
+        QApplication::focusWidget() == cmdSubmit_) {
+        skipSubmitClick_ = true;
+        skipPressSeen_ = false;
+    }
+}
+
+void FrmTeamEdit::cmdSubmitClick() {
+    if (skipSubmitClick_) {
+        skipSubmitClick_ = false;
+        return;
+    }
+    forward([&] { logic_.SubmitTeam(); });
+}
+
+void FrmTeamEdit::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    ScreenWindow::closeEvent(event);
+}
+
+void FrmTeamEdit::render() {
+    const TeamEditView& v = logic_.view();
+    const TeamEditView* before = shown_ ? &*shown_ : nullptr;
+
+    applyList(cmbCountry_, v.cmbCountry, v.cmbCountryIndex, before ? &before->cmbCountry : nullptr);
+    applyList(cmbDivision_, v.cmbDivision, v.cmbDivisionIndex,
+              before ? &before->cmbDivision : nullptr);
+
+    for (int k = 1; k <= kEditorRows; ++k) {
+        const EditorRowView& row = v.rows[static_cast<size_t>(k)];
+        const EditorRowView* was = before ? &before->rows[static_cast<size_t>(k)] : nullptr;
+        if (was && *was == row)
+            continue;
+        Label* name = lblTeamName_[k];
+        Label* skill = lblSkill_[k];
+        if (!was || was->name != row.name)
+            name->setCaption(qs(row.name));
+        if (!was || was->back != row.back)
+            name->setBackColor(row.back);
+        if (!was || was->fore != row.fore)
+            name->setForeColor(row.fore);
+        if (!was || was->skill != row.skill)
+            skill->setCaption(qs(row.skill));
+        if (!was || was->visible != row.visible) {
+            name->setVisible(row.visible);
+            skill->setVisible(row.visible);
+        }
+    }
+
+    applyText(txtTeamName_, v.txtTeamName);
+    applyText(txtSkill_, v.txtSkill);
+    applyText(txtCoefficient_, v.txtCoefficient);
+    for (int i = 1; i <= 3; ++i) {
+        applyText(txtBackColour_[i], v.txtBackColour[static_cast<size_t>(i)]);
+        applyText(txtForeColour_[i], v.txtForeColour[static_cast<size_t>(i)]);
+    }
+    if (!before || before->shpBackColour != v.shpBackColour)
+        shpBackColour_->setFillColor(v.shpBackColour);
+    if (!before || before->shpForeColour != v.shpForeColour)
+        shpForeColour_->setFillColor(v.shpForeColour);
+    if (!before || before->cmdSubmitEnabled != v.cmdSubmitEnabled)
+        cmdSubmit_->setEnabled(v.cmdSubmitEnabled);
+    shown_ = v;
+}
+
+} // namespace kickdeck
