@@ -87,8 +87,8 @@ bool Championship::load() {
             throw FileError(kChampionshipListName, 0, "a stage count of 1 or more");
         if (values_.TeamCount < 2 || values_.TeamCount > kMaxSlots)
             throw FileError(kChampionshipListName, 0,
-                            "a championship of 2 to " + std::to_string(kMaxSlots) +
-                                " teams, not " + std::to_string(values_.TeamCount));
+                            "a championship of 2 to " + std::to_string(kMaxSlots) + " teams, not " +
+                                std::to_string(values_.TeamCount));
         stages_ = readStageFile(programFolder_, values_.BaseName);
         const int stored = static_cast<int>(stages_.size()) - 1;
         if (stored != values_.StageCount)
@@ -226,8 +226,7 @@ void Championship::StartMatchday() {
 
     if ((values_.BaseName == kFinalsName && s.StageNo == 1) ||
         (isFull() && (s.StageNo == 1 || s.StageNo == 3)))
-        view_.lblRoundDesc.text =
-            displayName(s.Stage) + " - Game " + std::to_string(s.MatchdayNo);
+        view_.lblRoundDesc.text = displayName(s.Stage) + " - Game " + std::to_string(s.MatchdayNo);
 }
 
 void Championship::SeedBySkill() {

@@ -77,11 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                      fixtureOf(w).writeStagesFor(stages);
                  },
                  "valochampfull.kdk", "it holds 7"},
-        LoadCase{"NoEntrants", false,
-                 [](World& w) {
-                     std::filesystem::remove(w.folder.path() / "Files/TournamentTemp.kdk");
-                 },
-                 "TournamentTemp.kdk", "could not be opened"},
+        LoadCase{
+            "NoEntrants", false,
+            [](World& w) { std::filesystem::remove(w.folder.path() / "Files/TournamentTemp.kdk"); },
+            "TournamentTemp.kdk", "could not be opened"},
         LoadCase{"TooFewEntrants", false, [](World& w) { fixtureOf(w).writeEntrantsFor(15); },
                  "TournamentTemp.kdk", "16 lines"},
         LoadCase{"TooManyEntrants", true, [](World& w) { fixtureOf(w).writeEntrantsFor(52); },
@@ -174,9 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                      w.values.TeamCount = 64;
                  },
                  "Tournaments.kdk", "2 to 51 teams"},
-        LoadCase{"BaseNameThatIsAPath", false,
-                 [](World& w) { w.values.BaseName = "../valochamp"; }, "valochamp",
-                 "one plain file name"},
+        LoadCase{"BaseNameThatIsAPath", false, [](World& w) { w.values.BaseName = "../valochamp"; },
+                 "valochamp", "one plain file name"},
         LoadCase{"DrawFileCannotBeWritten", false,
                  [](World& w) {
                      w.values.RandomizeGroups = true;

@@ -34,8 +34,7 @@ class ScratchFolder {
   public:
     explicit ScratchFolder(const std::filesystem::path& gameFolder) {
         std::random_device rd;
-        path_ = scratchRoot() /
-                ("kickdeck-sim-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = scratchRoot() / ("kickdeck-sim-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
         const auto files = resolvePath(gameFolder, "Files");
         if (!std::filesystem::is_directory(files))
