@@ -59,6 +59,10 @@ void checkChampionshipStructure(const std::string& baseName, int teamCount,
             if (slots < groupSize || slots % groupSize != 0)
                 fail(stageNo, what + " to split its " + std::to_string(slots) +
                                   " teams into groups of " + std::to_string(groupSize));
+            // A second leg swaps the two slots of every pair, which in a
+            // group would hand each team its neighbour's table line.
+            if (stage.TwoLegs != 0)
+                fail(stageNo, what + " to be played in one leg, as a group stage");
             if (groupSize == 4 && stage.RoundRobins != 1 && stage.RoundRobins != 2)
                 fail(stageNo, what + " to play each pair once or twice (RoundRobins 1 or 2), not " +
                                   std::to_string(stage.RoundRobins));

@@ -132,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                          withStage(finalsStages(), 0, [](StageRecord& s) { s.RoundRobins = 0; }));
                  },
                  "valochamp.kdk", "RoundRobins 1 or 2"},
+        LoadCase{"GroupsInTwoLegs", false,
+                 [](World& w) {
+                     fixtureOf(w).writeStagesFor(withStage(
+                         finalsStages(), 0, [](StageRecord& s) { s.TwoLegs = kFlagYes; }));
+                 },
+                 "valochamp.kdk", "one leg"},
         LoadCase{"QuarterFinalsWithoutGroups", false,
                  [](World& w) {
                      fixtureOf(w).writeStagesFor(withStage(
