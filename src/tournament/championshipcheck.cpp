@@ -22,10 +22,10 @@ void checkChampionshipStructure(const std::string& baseName, int teamCount,
         throw FileError(file, stageNo, expected);
     };
     if (teamCount < 2 || teamCount > kMaxSlots)
-        fail(0, "a championship of 2 to " + std::to_string(kMaxSlots) + " teams, not " +
+        fail(0, "a championship of 2 to " + std::to_string(kMaxSlots) + " teams cannot have " +
                     std::to_string(teamCount));
     if (full && teamCount != kMaxSlots)
-        fail(0, "51 teams for qualifying and finals (50 in the groups and the host), not " +
+        fail(0, "qualifying and finals need 51 teams (50 in the groups and the host), not " +
                     std::to_string(teamCount));
 
     int slots = teamCount;
