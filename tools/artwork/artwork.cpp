@@ -15,6 +15,7 @@
 #include "giffile.h"
 #include "penaltygoal.h"
 #include "pictureset.h"
+#include "shell/cardsets.h"
 #include "trophies.h"
 
 namespace kickdeck::artwork {
@@ -31,37 +32,10 @@ const std::vector<CardsetInfo>& cardsets() {
 }
 
 const std::vector<const char*>& cardsetPictureNames() {
-    static const std::vector<const char*> names = {"Goal1on1Card.gif",
-                                                   "GoalHeaderCard.gif",
-                                                   "GoalOpenCard.gif",
-                                                   "GoalScrambleCard.gif",
-                                                   "ChanceAcuteCard.gif",
-                                                   "ChanceHeaderCard.gif",
-                                                   "ChanceLongshotCard.gif",
-                                                   "ChanceNormalCard.gif",
-                                                   "BChanceFreeKickCard.gif",
-                                                   "BChanceHeaderCard.gif",
-                                                   "BChanceLongShotCard.gif",
-                                                   "BChanceNormalCard.gif",
-                                                   "PassCard.gif",
-                                                   "BPassCard.gif",
-                                                   "PenaltyCard.gif",
-                                                   "InjuryCard.gif",
-                                                   "OffsideCard.gif",
-                                                   "RedCard.gif",
-                                                   "TackleCard.gif",
-                                                   "TackleRideCard.gif",
-                                                   "1Skill.gif",
-                                                   "2Skill.gif",
-                                                   "TackleFoulCard.gif",
-                                                   "EndOfHalfCard.gif",
-                                                   "3Skill.gif",
-                                                   "0Skill.gif",
-                                                   "AllOutAttack.bmp",
-                                                   "Possession.bmp",
-                                                   "Offside.bmp",
-                                                   "Sub.bmp",
-                                                   "Time.bmp"};
+    // The cardset screen's own table, so a picture it looks for is always
+    // one the generator draws.
+    static const std::vector<const char*> names(cardsetPictureFiles().begin() + 1,
+                                                cardsetPictureFiles().end());
     return names;
 }
 
