@@ -5,13 +5,17 @@
 
 namespace kickdeck {
 
-// The picture both programs carry in their windows' title bars and task
-// bars: a floodlit pitch card with a ball on its centre spot, drawn in code
-// so it is sharp at every size.
-QImage drawGameIcon(int size);
+// The one picture of each program: a fanned pair of the match's card backs,
+// and for the editor a pencil across them. The same drawing gives the
+// windows' title-bar icon and the desktop's menu icons, drawn afresh at
+// each size so the small ones stay crisp.
+enum class GameIcon { Game, Editor };
 
-// The icon at the sizes window title bars and task bars ask for (16 to 64
-// pixels), drawn once.
-QIcon gameWindowIcon();
+// One square icon with a transparent surround.
+QImage drawGameIcon(GameIcon which, int size);
+
+// The icon at the sizes title bars and task bars ask for (16 to 64 pixels),
+// drawn once per process.
+QIcon gameWindowIcon(GameIcon which = GameIcon::Game);
 
 } // namespace kickdeck

@@ -98,8 +98,8 @@ class EditorScreenTest : public QObject {
         QVERIFY(e.messages.asked.empty());
         QCOMPARE(e.window->windowTitle(), QString("Team Edit"));
         QCOMPARE(e.window->size(), QSize(812, 568));
-        // The game's own icon.
-        QCOMPARE(e.window->windowIcon().cacheKey(), gameWindowIcon().cacheKey());
+        // The editor's own icon: the game's cards with a pencil.
+        QCOMPARE(e.window->windowIcon().cacheKey(), gameWindowIcon(GameIcon::Editor).cacheKey());
         QVERIFY(!e.window->backgroundPicture().isNull());
         QVERIFY(!e.get<HoverCommand>("cmdSubmit")->bgPicture().isNull());
         QCOMPARE(e.get<HoverCommand>("cmdSubmit")->caption(), QString("Submit"));

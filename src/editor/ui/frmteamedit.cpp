@@ -58,7 +58,7 @@ FrmTeamEdit::FrmTeamEdit(ShellState& shell, std::filesystem::path gameFolder, Me
                    kTeamEditHeight * kTwipsPerPixel, parent),
       shell_(shell), gameFolder_(std::move(gameFolder)), messages_(messages), logic_(messages) {
     setObjectName(QStringLiteral("frmTeamEdit"));
-    setWindowIcon(gameWindowIcon());
+    setWindowIcon(gameWindowIcon(GameIcon::Editor));
     buildScreen();
 }
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kickdeck.KickdeckEdit"));
     kickdeck::StartupProbe::installIfAsked(app);
     kickdeck::installFontSubstitutes();
-    QApplication::setWindowIcon(kickdeck::gameWindowIcon());
+    QApplication::setWindowIcon(kickdeck::gameWindowIcon(kickdeck::GameIcon::Editor));
 
     kickdeck::MessageBoxes messages;
     if (!kickdeck::enterGameFolder(messages))
