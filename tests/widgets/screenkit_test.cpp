@@ -16,6 +16,8 @@
 #include "support/testenv.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
+#include "widgets/gameicon.h"
+#include "widgets/gameiconpixels.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
@@ -97,6 +99,7 @@ class ScreenKitTest : public QObject {
     void pictureByAnyCase();
     void picturesDecodeAsQtReadersDo_data();
     void picturesDecodeAsQtReadersDo();
+    void windowIconIsTheDrawnIcon();
     void screenWindow();
     void keyPreview();
     void closingCanBeRefused();
@@ -436,6 +439,20 @@ void ScreenKitTest::picturesDecodeAsQtReadersDo() {
     QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
     const QRect read(0, unreadRows, image.width(), image.height() - unreadRows);
     QVERIFY(image.copy(read) == expected.copy(read));
+}
+
+// The icon's sizes are drawn when the program is built; they must be the
+// icon as drawn now.
+void ScreenKitTest::windowIconIsTheDrawnIcon() {
+    const QIcon icon = gameWindowIcon();
+    QCOMPARE(icon.availableSizes().size(), int(std::size(kGameIconSizes)));
+    for (int size : kGameIconSizes) {
+        const QImage shown = icon.pixmap(QSize(size, size))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), QSize(size, size));
+        QVERIFY2(shown == drawGameIcon(size), qPrintable(QString::number(size)));
+    }
 }
 
 void ScreenKitTest::screenWindow() {
