@@ -46,9 +46,15 @@ void jpegMessage(j_common_ptr info, int level) {
 
 // The two steps that may fail inside the library. Only plain data lives in
 // these frames, so leaving them through longjmp skips no destructor.
-bool readJpegHeader(jpeg_decompress_struct* info, JpegErrors* errors) {
+bool readJpegHeader(jpeg_decompress_struct* info, JpegErrors* errors, const std::string& data) {
     if (setjmp(errors->escape))
         return false;
+    jpeg_create_decompress(info);
+    jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(data.data()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(info, JPEG_COM, 0xFFFF);
+    jpeg_save_markers(info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_save_markers(info, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(info, TRUE);
     return true;
 }
@@ -92,15 +98,9 @@ QImage decodeJpeg(const std::string& data) {
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jpegFailed;
     errors.manager.emit_message = jpegMessage;
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_save_markers(&info, JPEG_COM, 0xFFFF);
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
 
     QImage image;
-    if (readJpegHeader(&info, &errors) && simpleJpeg(info)) {
+    if (readJpegHeader(&info, &errors, data) && simpleJpeg(info)) {
         image = QImage(int(info.image_width), int(info.image_height), QImage::Format_RGB32);
         if (!image.isNull() &&
             readJpegRows(&info, &errors, image.bits(), image.bytesPerLine())) {
@@ -115,6 +115,7 @@ QImage decodeJpeg(const std::string& data) {
             image = QImage();
         }
     }
+    // Safe on a half-made decompressor too: it frees what was made.
     jpeg_destroy_decompress(&info);
     return image;
 }

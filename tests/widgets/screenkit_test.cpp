@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -393,6 +394,15 @@ void ScreenKitTest::picturesDecodeAsQtReadersDo_data() {
     dense.setDotsPerMeterY(2000);
 
     QTest::newRow("colour JPEG") << jpeg << 0;
+    {
+        QByteArray progressive;
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(picture));
+        QTest::newRow("progressive JPEG") << progressive << 0;
+    }
     QTest::newRow("JPEG, resolution") << encoded(dense, "jpg", 75) << 0;
     QTest::newRow("grey JPEG")
         << encoded(picture.convertToFormat(QImage::Format_Grayscale8), "jpg", 90) << 0;
