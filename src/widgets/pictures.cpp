@@ -7,6 +7,7 @@
 #include <string>
 
 #include <jpeglib.h>
+#include <sys/mman.h>
 
 #include "base/fileerror.h"
 #include "base/paths.h"
@@ -92,6 +93,31 @@ bool simpleJpeg(const jpeg_decompress_struct& info) {
            std::int64_t(info.image_width) * info.image_height * 4 <= kMaxFastBytes;
 }
 
+// A backdrop is nearly 2 MB. Its memory is mapped with every page made in one
+// go; the decoder would otherwise fault the pages in one at a time as its
+// lines come in, which costs about a sixth of the decoding again.
+QImage freshImage(int width, int height) {
+    struct Mapping {
+        void* at;
+        size_t bytes;
+    };
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(height);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        return QImage(width, height, QImage::Format_RGB32);
+    auto* mapping = new Mapping{memory, bytes};
+    return QImage(
+        static_cast<uchar*>(memory), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void* info) {
+            auto* m = static_cast<Mapping*>(info);
+            munmap(m->at, m->bytes);
+            delete m;
+        },
+        mapping);
+}
+
 QImage decodeJpeg(const std::string& data) {
     JpegErrors errors{};
     jpeg_decompress_struct info{};
@@ -101,7 +127,7 @@ QImage decodeJpeg(const std::string& data) {
 
     QImage image;
     if (readJpegHeader(&info, &errors, data) && simpleJpeg(info)) {
-        image = QImage(int(info.image_width), int(info.image_height), QImage::Format_RGB32);
+        image = freshImage(int(info.image_width), int(info.image_height));
         if (!image.isNull() &&
             readJpegRows(&info, &errors, image.bits(), image.bytesPerLine())) {
             if (info.density_unit == 1) {
