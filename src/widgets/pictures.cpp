@@ -8,6 +8,7 @@
 
 #include <jpeglib.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "base/fileerror.h"
 #include "base/paths.h"
@@ -93,29 +94,21 @@ bool simpleJpeg(const jpeg_decompress_struct& info) {
            std::int64_t(info.image_width) * info.image_height * 4 <= kMaxFastBytes;
 }
 
-// A backdrop is nearly 2 MB. Its memory is mapped with every page made in one
-// go; the decoder would otherwise fault the pages in one at a time as its
-// lines come in, which costs about a sixth of the decoding again.
-QImage freshImage(int width, int height) {
-    struct Mapping {
-        void* at;
-        size_t bytes;
-    };
-    const qsizetype bytesPerLine = qsizetype(width) * 4;
-    const size_t bytes = size_t(bytesPerLine) * size_t(height);
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (memory == MAP_FAILED)
-        return QImage(width, height, QImage::Format_RGB32);
-    auto* mapping = new Mapping{memory, bytes};
-    return QImage(
-        static_cast<uchar*>(memory), width, height, bytesPerLine, QImage::Format_RGB32,
-        [](void* info) {
-            auto* m = static_cast<Mapping*>(info);
-            munmap(m->at, m->bytes);
-            delete m;
-        },
-        mapping);
+// A backdrop is nearly 2 MB. When its memory comes fresh from the system,
+// its pages are made in one go rather than faulted in one at a time as the
+// decoder's lines come in, which would cost about a sixth of the decoding
+// again; memory the process already holds is left as it is. Where the
+// system cannot do this, the pages simply fault in as the lines are written.
+void makePagesAtOnce(QImage& image) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(image.bits());
+    const auto begin = start & ~(page - 1);
+    const auto end = start + static_cast<std::uintptr_t>(image.sizeInBytes());
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)image;
+#endif
 }
 
 QImage decodeJpeg(const std::string& data) {
@@ -127,7 +120,9 @@ QImage decodeJpeg(const std::string& data) {
 
     QImage image;
     if (readJpegHeader(&info, &errors, data) && simpleJpeg(info)) {
-        image = freshImage(int(info.image_width), int(info.image_height));
+        image = QImage(int(info.image_width), int(info.image_height), QImage::Format_RGB32);
+        if (!image.isNull())
+            makePagesAtOnce(image);
         if (!image.isNull() &&
             readJpegRows(&info, &errors, image.bits(), image.bytesPerLine())) {
             if (info.density_unit == 1) {
