@@ -161,8 +161,7 @@ void TeamEditor::LoadTeamList() {
                                     divisionNames_[static_cast<size_t>(selection_.DivisionNo)] +
                                     "\" " + decimal(teamCount) + " teams");
         }
-        for (int t = 1; t <= teamCount; ++t)
-            teams.push_back(readTeamRecord(programFolder_, stem, selection_.DivisionNo, t));
+        teams = readTeamRecords(programFolder_, stem, selection_.DivisionNo, teamCount);
     } catch (const FileError& error) {
         clearTeams();
         messages_.error(error.what());

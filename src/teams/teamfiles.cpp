@@ -113,6 +113,27 @@ TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const Team
     return readTeamRecord(programFolder, countryStem(ref.CountryNo), ref.DivisionNo, ref.TeamNo);
 }
 
+std::vector<TeamRecord> readTeamRecords(const std::filesystem::path& programFolder,
+                                        const std::string& stem, int divisionNo, int count) {
+    checkStem(stem, teamFileName(stem, divisionNo));
+    const auto path = resolvePath(programFolder, teamFileName(stem, divisionNo));
+    std::vector<TeamRecord> teams;
+    if (count <= 0)
+        return teams;
+    const std::string bytes = readWholeFile(path);
+    const size_t held = bytes.size() / kTeamRecordSize;
+    if (held < static_cast<size_t>(count))
+        throw FileError(path.string(), static_cast<int>(held) + 1,
+                        "a record of " + std::to_string(kTeamRecordSize) +
+                            " bytes (the file ends before it)");
+    teams.reserve(static_cast<size_t>(count));
+    for (size_t t = 0; t < static_cast<size_t>(count); ++t) {
+        const auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data()) + t * kTeamRecordSize;
+        teams.push_back(decodeTeamRecord(RecordBytes(at, at + kTeamRecordSize)));
+    }
+    return teams;
+}
+
 void writeTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
                      int divisionNo, int teamNo, const TeamRecord& record) {
     checkStem(stem, teamFileName(stem, divisionNo));

@@ -62,6 +62,10 @@ std::string countryStem(int countryNo);
 TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
                           int divisionNo, int teamNo);
 TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const TeamRef& ref);
+// Records 1 to `count` of one team file, read in one go; a file that ends
+// before record `count` is a FileError naming the first record it lacks.
+std::vector<TeamRecord> readTeamRecords(const std::filesystem::path& programFolder,
+                                        const std::string& stem, int divisionNo, int count);
 
 // Writes exactly the 36 bytes of that record.
 void writeTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,

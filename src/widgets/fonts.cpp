@@ -32,11 +32,13 @@ QFont designFont(const QString& face, double points, bool bold, bool italic, boo
                  bool strikeOut) {
     installFontSubstitutes();
     QFont font(face);
-    // Naming the metric face as a second family makes the choice hold even
-    // where the platform's own matching would prefer another fallback; the
-    // first family stays the design name, which is what gets stored.
+    // The metric face is asked for first, so the choice holds even where the
+    // platform's own matching would prefer another fallback, and the first
+    // lookup of a process finds it at once rather than after failing on a
+    // face that is not installed. The design name follows it: that is what
+    // gets stored (fontText).
     if (isSansDesignFace(face))
-        font.setFamilies({face, QLatin1String(kMetricFace)});
+        font.setFamilies({QLatin1String(kMetricFace), face});
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
     font.setBold(bold);
     font.setItalic(italic);
@@ -59,7 +61,11 @@ double designPoints(const QFont& font) {
 }
 
 QString fontText(const QFont& font) {
-    const QString face = font.families().isEmpty() ? font.family() : font.families().first();
+    const QStringList families = font.families();
+    QString face = families.isEmpty() ? font.family() : families.first();
+    if (families.size() > 1 && families[0] == QLatin1String(kMetricFace) &&
+        isSansDesignFace(families[1]))
+        face = families[1];
     QString text =
         face + QStringLiteral(", ") + QString::number(designPoints(font)) + QStringLiteral("pt");
     if (font.bold())

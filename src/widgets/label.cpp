@@ -35,6 +35,14 @@ void Label::setForeColor(ColourValue colour) {
     foreColor_ = colour;
     QPalette pal = palette();
     const QColor c = resolveColour(colour, pal);
+    // A screen often gives a label the text colour it already shows; the
+    // palette round trip is then only work.
+    if (c == shownFore_ && testAttribute(Qt::WA_SetPalette) &&
+        pal.color(QPalette::Active, QPalette::WindowText) == c &&
+        pal.color(QPalette::Inactive, QPalette::WindowText) == c &&
+        pal.color(QPalette::Disabled, QPalette::WindowText) == c)
+        return;
+    shownFore_ = c;
     pal.setColor(QPalette::Active, QPalette::WindowText, c);
     pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
     pal.setColor(QPalette::Disabled, QPalette::WindowText, c);

@@ -44,6 +44,8 @@ class Label : public QLabel {
     bool pressed_ = false;
     ColourValue backColor_ = 0x8000000Fu;
     ColourValue foreColor_ = 0x80000012u;
+    // The text colour last put into the palette.
+    QColor shownFore_;
 };
 
 } // namespace kickdeck

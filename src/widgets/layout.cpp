@@ -29,6 +29,9 @@ QFont FontSpec::font() const {
 }
 
 QString objectNameFor(const QString& designName) {
+    // Most names carry no index; they need no pattern match.
+    if (!designName.contains(QLatin1Char('(')))
+        return designName.trimmed();
     static const QRegularExpression indexed(
         QStringLiteral("^\\s*(\\w+)\\s*\\(\\s*(-?\\d+)\\s*\\)\\s*$"));
     const auto m = indexed.match(designName);

@@ -1,11 +1,211 @@
 #include "widgets/pictures.h"
 
-#include <QFile>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <jpeglib.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "base/fileerror.h"
 #include "base/paths.h"
 
 namespace kickdeck {
+
+namespace {
+
+// Backdrops are JPEGs and the button faces plain 24-bit bitmaps; a screen
+// opens a few of them as it starts. Qt's readers look through every image
+// plugin installed before they decode the first picture of a process, which
+// costs a start-up more than the decoding itself, so those two common cases
+// are decoded here. Every picture that is not exactly such a simple case
+// (other formats, grey or CMYK JPEGs, JPEGs with metadata, damaged data,
+// other bitmap layouts) goes to Qt's readers, and the fast paths give the
+// very image those readers give: same pixels, format and resolution.
+
+// Larger pictures are left to Qt's readers and their allocation limit.
+constexpr std::int64_t kMaxFastBytes = 64LL * 1024 * 1024;
+
+// ---- JPEG ----
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+}
+
+// A warning means damaged data; Qt's reader decides what becomes of it.
+void jpegMessage(j_common_ptr info, int level) {
+    if (level < 0)
+        jpegFailed(info);
+}
+
+// The two steps that may fail inside the library. Only plain data lives in
+// these frames, so leaving them through longjmp skips no destructor.
+bool readJpegHeader(jpeg_decompress_struct* info, JpegErrors* errors, const std::string& data) {
+    if (setjmp(errors->escape))
+        return false;
+    jpeg_create_decompress(info);
+    jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(data.data()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(info, JPEG_COM, 0xFFFF);
+    jpeg_save_markers(info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_save_markers(info, JPEG_APP0 + 2, 0xFFFF);
+    jpeg_read_header(info, TRUE);
+    return true;
+}
+
+bool readJpegRows(jpeg_decompress_struct* info, JpegErrors* errors, unsigned char* bits,
+                  std::int64_t bytesPerLine) {
+    if (setjmp(errors->escape))
+        return false;
+    // Straight into the image's own lines, in its byte order: no copy and
+    // no conversion afterwards.
+#ifdef JCS_EXTENSIONS
+    info->out_color_space = JCS_EXT_BGRX;
+#endif
+    jpeg_start_decompress(info);
+    while (info->output_scanline < info->output_height) {
+        JSAMPROW row = bits + std::int64_t(info->output_scanline) * bytesPerLine;
+        jpeg_read_scanlines(info, &row, 1);
+    }
+    jpeg_finish_decompress(info);
+    return true;
+}
+
+bool simpleJpeg(const jpeg_decompress_struct& info) {
+#if !defined(JCS_EXTENSIONS) || Q_BYTE_ORDER != Q_LITTLE_ENDIAN
+    // Without the library's BGRX output the lines would need converting.
+    return false;
+#endif
+    // Comments, Exif and colour profiles are what Qt's reader reads beyond
+    // the pixels.
+    if (info.marker_list)
+        return false;
+    const bool colour = info.num_components == 3 &&
+                        (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB);
+    return colour && info.image_width > 0 && info.image_height > 0 &&
+           std::int64_t(info.image_width) * info.image_height * 4 <= kMaxFastBytes;
+}
+
+// A backdrop is nearly 2 MB. When its memory comes fresh from the system,
+// its pages are made in one go rather than faulted in one at a time as the
+// decoder's lines come in, which would cost about a sixth of the decoding
+// again; memory the process already holds is left as it is. Where the
+// system cannot do this, the pages simply fault in as the lines are written.
+void makePagesAtOnce(QImage& image) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(image.bits());
+    const auto begin = start & ~(page - 1);
+    const auto end = start + static_cast<std::uintptr_t>(image.sizeInBytes());
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)image;
+#endif
+}
+
+QImage decodeJpeg(const std::string& data) {
+    JpegErrors errors{};
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFailed;
+    errors.manager.emit_message = jpegMessage;
+
+    QImage image;
+    if (readJpegHeader(&info, &errors, data) && simpleJpeg(info)) {
+        image = QImage(int(info.image_width), int(info.image_height), QImage::Format_RGB32);
+        if (!image.isNull())
+            makePagesAtOnce(image);
+        if (!image.isNull() &&
+            readJpegRows(&info, &errors, image.bits(), image.bytesPerLine())) {
+            if (info.density_unit == 1) {
+                image.setDotsPerMeterX(int(100. * info.X_density / 2.54));
+                image.setDotsPerMeterY(int(100. * info.Y_density / 2.54));
+            } else if (info.density_unit == 2) {
+                image.setDotsPerMeterX(int(100. * info.X_density));
+                image.setDotsPerMeterY(int(100. * info.Y_density));
+            }
+        } else {
+            image = QImage();
+        }
+    }
+    // Safe on a half-made decompressor too: it frees what was made.
+    jpeg_destroy_decompress(&info);
+    return image;
+}
+
+// ---- BMP ----
+
+std::uint32_t le32(const std::string& d, size_t at) {
+    return std::uint32_t(std::uint8_t(d[at])) | std::uint32_t(std::uint8_t(d[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(d[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(d[at + 3])) << 24;
+}
+
+std::uint16_t le16(const std::string& d, size_t at) {
+    return std::uint16_t(std::uint8_t(d[at]) | std::uint8_t(d[at + 1]) << 8);
+}
+
+// An uncompressed 24-bit bitmap with the plain 40-byte header, rows bottom
+// up (or top down for a negative height), each padded to four bytes.
+QImage decodeBmp(const std::string& d) {
+    constexpr size_t kFileHeader = 14, kInfoHeader = 40;
+    if (d.size() < kFileHeader + kInfoHeader)
+        return QImage();
+    const std::uint32_t offset = le32(d, 10);
+    const std::uint32_t headerSize = le32(d, 14);
+    const auto width = std::int32_t(le32(d, 18));
+    const auto height = std::int32_t(le32(d, 22));
+    const std::uint16_t planes = le16(d, 26);
+    const std::uint16_t bits = le16(d, 28);
+    const std::uint32_t compression = le32(d, 30);
+    if (headerSize != kInfoHeader || planes != 1 || bits != 24 || compression != 0 ||
+        width <= 0 || height == 0 || height == INT32_MIN || offset < kFileHeader + kInfoHeader)
+        return QImage();
+    const std::int64_t rows = height < 0 ? -std::int64_t(height) : height;
+    const std::int64_t stride = (std::int64_t(width) * 3 + 3) / 4 * 4;
+    if (std::int64_t(width) * rows * 4 > kMaxFastBytes ||
+        std::int64_t(offset) + stride * rows > std::int64_t(d.size()))
+        return QImage();
+
+    QImage image(width, int(rows), QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(d.data()) + offset;
+    for (std::int64_t y = 0; y < rows; ++y) {
+        const std::uint8_t* in = pixels + (height < 0 ? y : rows - 1 - y) * stride;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+        for (std::int32_t x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    image.setDotsPerMeterX(std::int32_t(le32(d, 38)));
+    image.setDotsPerMeterY(std::int32_t(le32(d, 42)));
+    return image;
+}
+
+QImage decodeCommonPicture(const std::filesystem::path& path) {
+    std::string data;
+    try {
+        data = readWholeFile(path);
+    } catch (const FileError&) {
+        return QImage();
+    }
+    if (data.size() >= 3 && std::uint8_t(data[0]) == 0xFF && std::uint8_t(data[1]) == 0xD8 &&
+        std::uint8_t(data[2]) == 0xFF)
+        return decodeJpeg(data);
+    if (data.size() >= 2 && data[0] == 'B' && data[1] == 'M')
+        return decodeBmp(data);
+    return QImage();
+}
+
+} // namespace
 
 QImage loadPicture(const std::filesystem::path& folder, const QString& name) {
     const std::filesystem::path path = resolvePath(folder, name.toStdString());
@@ -13,7 +213,9 @@ QImage loadPicture(const std::filesystem::path& folder, const QString& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw FileError(shown, 0, "the picture is missing");
-    QImage image(QString::fromStdString(path.string()));
+    QImage image = decodeCommonPicture(path);
+    if (image.isNull())
+        image = QImage(QString::fromStdString(path.string()));
     if (image.isNull())
         throw FileError(shown, 0, "not a BMP, GIF, JPEG or ICO picture that can be read");
     return image;

@@ -55,7 +55,16 @@ void ScreenWindow::centreOnScreen() {
 
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), resolveColour(backColor_, palette()));
+    // The back colour shows only where no opaque picture covers it.
+    const QRect covered = background_.isNull() || background_.hasAlphaChannel()
+                              ? QRect()
+                              : background_.rect().intersected(rect());
+    const QRegion back = QRegion(rect()).subtracted(covered);
+    if (!back.isEmpty()) {
+        const QColor colour = resolveColour(backColor_, palette());
+        for (const QRect& r : back)
+            p.fillRect(r, colour);
+    }
     if (!background_.isNull())
         p.drawImage(0, 0, background_);
 }

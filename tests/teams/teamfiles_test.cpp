@@ -225,6 +225,38 @@ TEST(TeamFiles, ReadingPastTheEndOfATeamFileIsAnError) {
         "International4.kdk", "from 1");
 }
 
+TEST(TeamFiles, ADivisionReadInOneGo) {
+    TempFolder folder;
+    expectFileError(
+        [&] {
+            readTeamRecords(folder.path(), "International", 4, 1);
+        },
+        "International4.kdk", "could not be opened");
+    std::string bytes;
+    for (const char* name : {"One", "Two", "Three"}) {
+        const auto rec = encodeTeamRecord(makeTeam(name, 60));
+        bytes.append(rec.begin(), rec.end());
+    }
+    bytes += std::string(20, 'X'); // a torn fourth record
+    folder.write("Files/international4.kdk", bytes);
+
+    EXPECT_TRUE(readTeamRecords(folder.path(), "International", 4, 0).empty());
+    const auto teams = readTeamRecords(folder.path(), "International", 4, 3);
+    ASSERT_EQ(teams.size(), 3u);
+    for (int t = 1; t <= 3; ++t) {
+        const TeamRecord one = readTeamRecord(folder.path(), "International", 4, t);
+        EXPECT_EQ(teams[size_t(t - 1)].TeamName, one.TeamName);
+        EXPECT_EQ(teams[size_t(t - 1)].BackColour, one.BackColour);
+    }
+    try {
+        readTeamRecords(folder.path(), "International", 4, 5);
+        ADD_FAILURE() << "no error for a division longer than its file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.item(), 4) << e.what(); // the first record it lacks
+        EXPECT_NE(std::string(e.what()).find("ends before"), std::string::npos) << e.what();
+    }
+}
+
 // Country names come from the master list and become file names.
 TEST(TeamFiles, CountryNamesMustStayInsideFiles) {
     TempFolder folder;

@@ -1,18 +1,24 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include "base/fileerror.h"
 #include "support/tempfolder.h"
+#include "support/testenv.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
+#include "widgets/gameicon.h"
+#include "widgets/gameiconpixels.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
@@ -40,6 +46,38 @@ void savePicture(const test::TempFolder& folder, const char* name, const QImage&
     QVERIFY(image.save(QString::fromStdString(path.string())));
 }
 
+// A picture as Qt writes it, in `format` ("jpg", "bmp"...).
+QByteArray encoded(const QImage& image, const char* format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// A picture with detail in every channel, so a wrong byte order or a row
+// off by one shows.
+QImage gradient(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / std::max(1, w - 1), y * 255 / std::max(1, h - 1),
+                                      (x * 7 + y * 13) % 256));
+    return image;
+}
+
+// A 24-bit bitmap with its rows stored top down (negative height).
+QByteArray topDownBmp(const QImage& image) {
+    QByteArray bytes = encoded(image, "bmp");
+    const int stride = (image.width() * 3 + 3) / 4 * 4;
+    const qint32 offset = qFromLittleEndian<qint32>(bytes.constData() + 10);
+    QByteArray flipped = bytes.left(offset);
+    for (int y = image.height() - 1; y >= 0; --y)
+        flipped += bytes.mid(offset + y * stride, stride);
+    qToLittleEndian<qint32>(-image.height(), flipped.data() + 22);
+    return flipped;
+}
+
 } // namespace
 
 class ScreenKitTest : public QObject {
@@ -60,6 +98,9 @@ class ScreenKitTest : public QObject {
     void disabledInputsKeepReadableText();
     void missingPictureLeavesNothingBuilt();
     void pictureByAnyCase();
+    void picturesDecodeAsQtReadersDo_data();
+    void picturesDecodeAsQtReadersDo();
+    void windowIconIsTheDrawnIcon();
     void screenWindow();
     void keyPreview();
     void closingCanBeRefused();
@@ -336,6 +377,94 @@ void ScreenKitTest::pictureByAnyCase() {
     }
     QVERIFY(tryLoadPicture(folder.path(), "nothing.gif").isNull());
     QVERIFY(isIconName("Human.ICO") && !isIconName("Human.gif"));
+}
+
+void ScreenKitTest::picturesDecodeAsQtReadersDo_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    // Rows at the top that a damaged file does not hold: Qt's reader leaves
+    // their pixels undefined.
+    QTest::addColumn<int>("unreadRows");
+    const QImage picture = gradient(37, 21); // odd sizes: padded rows, partial blocks
+    const QByteArray jpeg = encoded(picture, "jpg", 90);
+    const QByteArray bmp = encoded(picture, "bmp");
+    QImage described = picture;
+    described.setText(QStringLiteral("Description"), QStringLiteral("a comment"));
+    QImage dense = picture;
+    dense.setDotsPerMeterX(5000);
+    dense.setDotsPerMeterY(2000);
+
+    QTest::newRow("colour JPEG") << jpeg << 0;
+    {
+        QByteArray progressive;
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(picture));
+        QTest::newRow("progressive JPEG") << progressive << 0;
+    }
+    QTest::newRow("JPEG, resolution") << encoded(dense, "jpg", 75) << 0;
+    QTest::newRow("grey JPEG")
+        << encoded(picture.convertToFormat(QImage::Format_Grayscale8), "jpg", 90) << 0;
+    QTest::newRow("JPEG with a comment") << encoded(described, "jpg", 90) << 0;
+    QTest::newRow("JPEG cut short") << jpeg.left(jpeg.size() * 2 / 3) << 0;
+    QTest::newRow("JPEG header only") << jpeg.left(20) << 0;
+    QTest::newRow("24-bit bitmap") << bmp << 0;
+    QTest::newRow("24-bit bitmap, resolution") << encoded(dense, "bmp") << 0;
+    QTest::newRow("24-bit bitmap, top down") << topDownBmp(picture) << 0;
+    QTest::newRow("bitmap cut short") << bmp.left(bmp.size() - 10) << 1;
+    QTest::newRow("32-bit bitmap")
+        << encoded(picture.convertToFormat(QImage::Format_ARGB32), "bmp") << 0;
+    QTest::newRow("8-bit bitmap")
+        << encoded(picture.convertToFormat(QImage::Format_Indexed8), "bmp") << 0;
+    QTest::newRow("PNG") << encoded(picture, "png") << 0;
+    for (const char* name : {"Back1.jpg", "Back2.jpg", "OptionBack.bmp", "CardBack.bmp"}) {
+        QFile delivered(QString::fromStdString(
+            (test::gameDir() / "pictures" / "Stadium" / name).string()));
+        QVERIFY(delivered.open(QIODevice::ReadOnly));
+        QTest::newRow(name) << delivered.readAll() << 0;
+    }
+}
+
+// Backdrops and bitmaps bypass Qt's readers; whatever the file, the image is
+// the one those readers give, and a file they cannot read is an error.
+void ScreenKitTest::picturesDecodeAsQtReadersDo() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, unreadRows);
+    test::TempFolder folder;
+    const std::filesystem::path path =
+        folder.write("picture.img", std::string_view(bytes.constData(), size_t(bytes.size())));
+    const QImage expected(QString::fromStdString(path.string()));
+    QImage image;
+    try {
+        image = loadPicture(folder.path(), "PICTURE.IMG");
+    } catch (const FileError&) {
+        QVERIFY2(expected.isNull(), "Qt's readers can read it");
+        return;
+    }
+    QVERIFY(!expected.isNull());
+    QCOMPARE(image.format(), expected.format());
+    QCOMPARE(image.size(), expected.size());
+    QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
+    QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
+    const QRect read(0, unreadRows, image.width(), image.height() - unreadRows);
+    QVERIFY(image.copy(read) == expected.copy(read));
+}
+
+// The icon's sizes are drawn when the program is built; they must be the
+// icon as drawn now.
+void ScreenKitTest::windowIconIsTheDrawnIcon() {
+    for (GameIcon which : {GameIcon::Game, GameIcon::Editor}) {
+        const QIcon icon = gameWindowIcon(which);
+        QCOMPARE(icon.availableSizes().size(), int(std::size(kGameIconSizes)));
+        for (int size : kGameIconSizes) {
+            const QImage shown = icon.pixmap(QSize(size, size))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown.size(), QSize(size, size));
+            QVERIFY2(shown == drawGameIcon(which, size), qPrintable(QString::number(size)));
+        }
+    }
 }
 
 void ScreenKitTest::screenWindow() {
