@@ -190,13 +190,19 @@ QImage decodeBmp(const std::string& d) {
     return image;
 }
 
-QImage decodeCommonPicture(const std::filesystem::path& path) {
+QImage decodeFile(const std::filesystem::path& path) {
     std::string data;
     try {
         data = readWholeFile(path);
     } catch (const FileError&) {
         return QImage();
     }
+    return decodeCommonPicture(data);
+}
+
+} // namespace
+
+QImage decodeCommonPicture(const std::string& data) {
     if (data.size() >= 3 && std::uint8_t(data[0]) == 0xFF && std::uint8_t(data[1]) == 0xD8 &&
         std::uint8_t(data[2]) == 0xFF)
         return decodeJpeg(data);
@@ -205,15 +211,13 @@ QImage decodeCommonPicture(const std::filesystem::path& path) {
     return QImage();
 }
 
-} // namespace
-
 QImage loadPicture(const std::filesystem::path& folder, const QString& name) {
     const std::filesystem::path path = resolvePath(folder, name.toStdString());
     const std::string shown = path.generic_string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw FileError(shown, 0, "the picture is missing");
-    QImage image = decodeCommonPicture(path);
+    QImage image = decodeFile(path);
     if (image.isNull())
         image = QImage(QString::fromStdString(path.string()));
     if (image.isNull())

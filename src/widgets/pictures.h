@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include <QImage>
 #include <QString>
@@ -16,6 +17,11 @@ QImage loadPicture(const std::filesystem::path& folder, const QString& name);
 // The same, but a null image instead of an error, for pictures a screen can do
 // without.
 QImage tryLoadPicture(const std::filesystem::path& folder, const QString& name);
+
+// The game's own fast decoding of a picture file's bytes: a plain colour
+// JPEG or an uncompressed 24-bit bitmap. A null image for anything else
+// (other formats, unusual or damaged data), which then goes to Qt's readers.
+QImage decodeCommonPicture(const std::string& data);
 
 // True when the name is an icon file (".ico"), which HoverCommand draws with
 // its own transparency rather than keying out the top-left colour.
