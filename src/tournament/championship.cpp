@@ -87,15 +87,15 @@ bool Championship::load() {
             throw FileError(kChampionshipListName, 0, "a stage count of 1 or more");
         if (values_.TeamCount < 2 || values_.TeamCount > kMaxSlots)
             throw FileError(kChampionshipListName, 0,
-                            "a championship of 2 to " + std::to_string(kMaxSlots) +
-                                " teams, not " + std::to_string(values_.TeamCount));
+                            "a team count from 2 to " + std::to_string(kMaxSlots) + ", not " +
+                                std::to_string(values_.TeamCount));
         stages_ = readStageFile(programFolder_, values_.BaseName);
         const int stored = static_cast<int>(stages_.size()) - 1;
         if (stored != values_.StageCount)
             throw FileError(stageFile, 0,
-                            std::to_string(values_.StageCount) +
-                                " stages, as the championship list says; it holds " +
-                                std::to_string(stored));
+                            "holds " + std::to_string(stored) +
+                                " stages, but the championship list says " +
+                                std::to_string(values_.StageCount));
         checkChampionshipStructure(values_.BaseName, values_.TeamCount, stages_);
 
         readEntrants();
@@ -118,9 +118,8 @@ void Championship::readEntrants() {
     const int lines = countLines(text);
     if (lines != values_.TeamCount)
         throw FileError(kEntrantsFile, 0,
-                        std::to_string(values_.TeamCount) +
-                            " lines, one a team, as the championship list says; it holds " +
-                            std::to_string(lines));
+                        "holds " + std::to_string(lines) + " lines, but the championship has " +
+                            std::to_string(values_.TeamCount) + " teams, one a line");
     state_ = ChampionshipState{};
     for (int slot = 1; slot <= values_.TeamCount; ++slot) {
         Entrant& entrant = state_.Slots[static_cast<size_t>(slot)];
@@ -226,8 +225,7 @@ void Championship::StartMatchday() {
 
     if ((values_.BaseName == kFinalsName && s.StageNo == 1) ||
         (isFull() && (s.StageNo == 1 || s.StageNo == 3)))
-        view_.lblRoundDesc.text =
-            displayName(s.Stage) + " - Game " + std::to_string(s.MatchdayNo);
+        view_.lblRoundDesc.text = displayName(s.Stage) + " - Game " + std::to_string(s.MatchdayNo);
 }
 
 void Championship::SeedBySkill() {

@@ -22,10 +22,10 @@ void checkChampionshipStructure(const std::string& baseName, int teamCount,
         throw FileError(file, stageNo, expected);
     };
     if (teamCount < 2 || teamCount > kMaxSlots)
-        fail(0, "a championship of 2 to " + std::to_string(kMaxSlots) + " teams, not " +
+        fail(0, "a championship of 2 to " + std::to_string(kMaxSlots) + " teams cannot have " +
                     std::to_string(teamCount));
     if (full && teamCount != kMaxSlots)
-        fail(0, "51 teams for qualifying and finals (50 in the groups and the host), not " +
+        fail(0, "qualifying and finals need 51 teams (50 in the groups and the host), not " +
                     std::to_string(teamCount));
 
     int slots = teamCount;
@@ -59,6 +59,10 @@ void checkChampionshipStructure(const std::string& baseName, int teamCount,
             if (slots < groupSize || slots % groupSize != 0)
                 fail(stageNo, what + " to split its " + std::to_string(slots) +
                                   " teams into groups of " + std::to_string(groupSize));
+            // A second leg swaps the two slots of every pair, which in a
+            // group would hand each team its neighbour's table line.
+            if (stage.TwoLegs != 0)
+                fail(stageNo, what + " to be played in one leg, as a group stage");
             if (groupSize == 4 && stage.RoundRobins != 1 && stage.RoundRobins != 2)
                 fail(stageNo, what + " to play each pair once or twice (RoundRobins 1 or 2), not " +
                                   std::to_string(stage.RoundRobins));

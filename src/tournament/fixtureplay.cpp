@@ -22,6 +22,7 @@ struct FormRow {
     int change[11];
 };
 constexpr int kNoLimit = 1 << 30;
+// clang-format off
 constexpr FormRow kFormTable[] = {
     {4, {5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5}},
     {12, {3, 3, 2, 1, 1, -1, -2, -3, -4, -5, -6}},
@@ -30,13 +31,24 @@ constexpr FormRow kFormTable[] = {
     {59, {1, 0, 0, 0, -1, -3, -6, -8, -9, -10, -11}},
     {kNoLimit, {0, 0, 0, -1, -2, -5, -8, -10, -12, -14, -15}},
 };
+// clang-format on
 
+// clang-format off
 constexpr SimulationBand kBands[] = {
-    {0, 50, 50, 260, 1, 8},   {5, 60, 40, 240, 1, 7},   {10, 68, 32, 230, 1, 7},
-    {15, 75, 25, 215, 2, 8},  {20, 80, 20, 200, 2, 8},  {27, 84, 16, 200, 3, 9},
-    {35, 88, 12, 190, 3, 9},  {45, 92, 8, 170, 3, 8},   {55, 96, 4, 155, 3, 8},
-    {65, 98, 2, 140, 4, 9},   {kNoLimit, 99, 1, 130, 4, 9},
+    // up to   fav  dog  none  chances
+    {0,        50,  50,  260,  1, 8},
+    {5,        60,  40,  240,  1, 7},
+    {10,       68,  32,  230,  1, 7},
+    {15,       75,  25,  215,  2, 8},
+    {20,       80,  20,  200,  2, 8},
+    {27,       84,  16,  200,  3, 9},
+    {35,       88,  12,  190,  3, 9},
+    {45,       92,  8,   170,  3, 8},
+    {55,       96,  4,   155,  3, 8},
+    {65,       98,  2,   140,  4, 9},
+    {kNoLimit, 99,  1,   130,  4, 9},
 };
+// clang-format on
 
 constexpr int kHomeAdvantage = 6;
 constexpr int kFormLimit = 10;
@@ -48,14 +60,15 @@ int& goalsOf(ChampionshipState& state, int slot) {
 } // namespace
 
 int formChange(int difference, int margin) {
-    const FormRow* row = std::find_if(std::begin(kFormTable), std::end(kFormTable),
-                                      [&](const FormRow& r) { return difference <= r.maxDifference; });
+    const FormRow* row =
+        std::find_if(std::begin(kFormTable), std::end(kFormTable),
+                     [&](const FormRow& r) { return difference <= r.maxDifference; });
     const int column = std::clamp(5 - margin, 0, 10);
     return row->change[column];
 }
 
-void ChangeForm(ChampionshipState& state, int intTeam1, int intTeam2, int intScore1,
-                int intScore2, int skill1, int skill2) {
+void ChangeForm(ChampionshipState& state, int intTeam1, int intTeam2, int intScore1, int intScore2,
+                int skill1, int skill2) {
     Entrant& team1 = state.Slots[static_cast<size_t>(intTeam1)];
     Entrant& team2 = state.Slots[static_cast<size_t>(intTeam2)];
     int strength1 = skill1 + team1.Form;

@@ -14,8 +14,8 @@ int formChange(int difference, int margin);
 // Moves the two slots' forms by how the result compares with their
 // strengths (team skill plus form; the home side lowered by 6 where the
 // stage gives home advantage), kept within -10 to 10.
-void ChangeForm(ChampionshipState& state, int intTeam1, int intTeam2, int intScore1,
-                int intScore2, int skill1, int skill2);
+void ChangeForm(ChampionshipState& state, int intTeam1, int intTeam2, int intScore1, int intScore2,
+                int skill1, int skill2);
 
 // One row of the simulation bands: the weights of a chance going to the
 // favourite, to the underdog or to nobody, and how many chances there are.

@@ -48,8 +48,8 @@ void SetFixturesOf5(ChampionshipState& state) {
     setFixtures(state, kFixturesOf5);
 }
 
-std::pair<int, int> groupFixtureSlots(const ChampionshipState& state, int groupSize,
-                                      int matchdayNo, int fixtureNo) {
+std::pair<int, int> groupFixtureSlots(const ChampionshipState& state, int groupSize, int matchdayNo,
+                                      int fixtureNo) {
     const int group = (fixtureNo + 1) / 2;
     const int row = fixtureNo % 2 == 1 ? 1 : 3;
     const int first = groupSize * (group - 1);

@@ -16,8 +16,8 @@ void SetFixturesOf5(ChampionshipState& state);
 
 // Home and away slot of fixture `fixtureNo` on matchday `matchdayNo`:
 // fixtures go group by group, two to a group.
-std::pair<int, int> groupFixtureSlots(const ChampionshipState& state, int groupSize,
-                                      int matchdayNo, int fixtureNo);
+std::pair<int, int> groupFixtureSlots(const ChampionshipState& state, int groupSize, int matchdayNo,
+                                      int fixtureNo);
 
 // Adds the fixture between slots `home` and `away`, by their Goals, to the
 // table and ranks the groups again.

@@ -6,7 +6,8 @@ namespace kickdeck {
 
 void ExchangeTieSlots(ChampionshipState& state) {
     for (int k = 1; 2 * k <= state.SlotCount; ++k)
-        std::swap(state.Slots[static_cast<size_t>(2 * k - 1)], state.Slots[static_cast<size_t>(2 * k)]);
+        std::swap(state.Slots[static_cast<size_t>(2 * k - 1)],
+                  state.Slots[static_cast<size_t>(2 * k)]);
 }
 
 int AdvanceWinners(ChampionshipState& state, Messages& messages) {

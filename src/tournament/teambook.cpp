@@ -26,25 +26,28 @@ void TeamBook::load(const std::filesystem::path& programFolder, const std::vecto
         if (file == files.end()) {
             if (!stem.empty() && !isPlainComponent(stem))
                 throw FileError(name, 0, "a team file name that is one plain file name");
-            file = files.emplace(std::make_pair(ref.CountryNo, ref.DivisionNo),
-                                 readWholeFile(resolvePath(programFolder, name)))
+            file = files
+                       .emplace(std::make_pair(ref.CountryNo, ref.DivisionNo),
+                                readWholeFile(resolvePath(programFolder, name)))
                        .first;
         }
         const std::string& bytes = file->second;
         const size_t offset = static_cast<size_t>(ref.TeamNo - 1) * kTeamRecordSize;
         if (offset + kTeamRecordSize > bytes.size())
             throw FileError(name, ref.TeamNo,
-                            "a record of " + std::to_string(kTeamRecordSize) +
-                                " bytes for team " + std::to_string(ref.TeamNo) +
-                                " (the file ends before it)");
+                            "a record of " + std::to_string(kTeamRecordSize) + " bytes for team " +
+                                std::to_string(ref.TeamNo) + " (the file ends before it)");
         const RecordBytes record(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                                 bytes.begin() + static_cast<std::ptrdiff_t>(offset + kTeamRecordSize));
+                                 bytes.begin() +
+                                     static_cast<std::ptrdiff_t>(offset + kTeamRecordSize));
         put(ref, decodeTeamRecord(record));
     }
 }
 
 std::uint64_t TeamBook::key(const TeamRef& ref) {
-    auto part = [](int n) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(n) & 0x1FFFFF); };
+    auto part = [](int n) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(n) & 0x1FFFFF);
+    };
     return part(ref.CountryNo) << 42 | part(ref.DivisionNo) << 21 | part(ref.TeamNo);
 }
 

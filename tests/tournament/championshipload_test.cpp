@@ -69,23 +69,22 @@ INSTANTIATE_TEST_SUITE_P(
                      stages.pop_back();
                      fixtureOf(w).writeStagesFor(stages);
                  },
-                 "valochamp.kdk", "4 stages, as the championship list says; it holds 3"},
+                 "valochamp.kdk", "holds 3 stages, but the championship list says 4"},
         LoadCase{"StageFileLong", true,
                  [](World& w) {
                      auto stages = fullStages();
                      stages.push_back(stages.back());
                      fixtureOf(w).writeStagesFor(stages);
                  },
-                 "valochampfull.kdk", "it holds 7"},
-        LoadCase{"NoEntrants", false,
-                 [](World& w) {
-                     std::filesystem::remove(w.folder.path() / "Files/TournamentTemp.kdk");
-                 },
-                 "TournamentTemp.kdk", "could not be opened"},
+                 "valochampfull.kdk", "holds 7 stages"},
+        LoadCase{
+            "NoEntrants", false,
+            [](World& w) { std::filesystem::remove(w.folder.path() / "Files/TournamentTemp.kdk"); },
+            "TournamentTemp.kdk", "could not be opened"},
         LoadCase{"TooFewEntrants", false, [](World& w) { fixtureOf(w).writeEntrantsFor(15); },
-                 "TournamentTemp.kdk", "16 lines"},
+                 "TournamentTemp.kdk", "holds 15 lines, but the championship has 16 teams"},
         LoadCase{"TooManyEntrants", true, [](World& w) { fixtureOf(w).writeEntrantsFor(52); },
-                 "TournamentTemp.kdk", "it holds 52"},
+                 "TournamentTemp.kdk", "holds 52 lines"},
         LoadCase{"EntrantNotANumber", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
@@ -133,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                          withStage(finalsStages(), 0, [](StageRecord& s) { s.RoundRobins = 0; }));
                  },
                  "valochamp.kdk", "RoundRobins 1 or 2"},
+        LoadCase{"GroupsInTwoLegs", false,
+                 [](World& w) {
+                     fixtureOf(w).writeStagesFor(withStage(
+                         finalsStages(), 0, [](StageRecord& s) { s.TwoLegs = kFlagYes; }));
+                 },
+                 "valochamp.kdk", "one leg"},
         LoadCase{"QuarterFinalsWithoutGroups", false,
                  [](World& w) {
                      fixtureOf(w).writeStagesFor(withStage(
@@ -173,10 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                      w.values.BaseName = "big";
                      w.values.TeamCount = 64;
                  },
-                 "Tournaments.kdk", "2 to 51 teams"},
-        LoadCase{"BaseNameThatIsAPath", false,
-                 [](World& w) { w.values.BaseName = "../valochamp"; }, "valochamp",
-                 "one plain file name"},
+                 "Tournaments.kdk", "a team count from 2 to 51, not 64"},
+        LoadCase{"BaseNameThatIsAPath", false, [](World& w) { w.values.BaseName = "../valochamp"; },
+                 "valochamp", "one plain file name"},
         LoadCase{"DrawFileCannotBeWritten", false,
                  [](World& w) {
                      w.values.RandomizeGroups = true;

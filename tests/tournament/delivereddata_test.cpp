@@ -5,6 +5,7 @@
 #include "base/paths.h"
 #include "base/recordfile.h"
 #include "teams/teamfiles.h"
+#include "tournament/championshipcheck.h"
 #include "tournament/championshiplist.h"
 #include "tournament/stagerecord.h"
 
@@ -227,6 +228,14 @@ TEST_F(DeliveredData, StageFilesHaveTheStagesTheChampionshipPlays) {
     checkStages(root, "valochamp", {finalsGroups, singleLeg, singleLeg, singleLeg});
     checkStages(root, "valochampfull",
                 {qualifying, playOffs, drawnGroups, singleLeg, singleLeg, singleLeg});
+}
+
+TEST_F(DeliveredData, BothChampionshipsHaveAStructureTheStageCycleCanPlay) {
+    for (const ChampionshipEntry& entry : readChampionshipList(root)) {
+        SCOPED_TRACE(entry.BaseName);
+        EXPECT_NO_THROW(checkChampionshipStructure(entry.BaseName, entry.TeamCount,
+                                                   readStageFile(root, entry.BaseName)));
+    }
 }
 
 TEST_F(DeliveredData, SkinFilesNameTheDefaultFolders) {

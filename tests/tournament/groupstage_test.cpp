@@ -58,7 +58,7 @@ TEST(FixtureTables, GroupsOfFiveMeetHomeAndAwayAndEveryPotRestsTwice) {
             if (i == j)
                 continue;
             EXPECT_EQ(count.meetings.count({i, j}) ? count.meetings.at({i, j}) : 0, 1)
-                    << i << " v " << j;
+                << i << " v " << j;
         }
     }
     // Matchday 1: 2 v 5 and 4 v 1, pot 3 rests.
@@ -163,9 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"NoResultsSlotOrder", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {1, 2, 3, 4}},
         RankCase{"PointsFirst", {{1, 9, 0}, {3, 1, 5}, {0, 0, 0}, {9, 0, 0}}, {3, 2, 4, 1}},
         // 3:1 beats 5:4 on 4 points: goal difference before goals scored.
-        RankCase{"DifferenceBeforeGoals", {{4, 5, 4}, {4, 3, 1}, {0, 0, 0}, {0, 0, 9}}, {2, 1, 3, 4}},
-        RankCase{"GoalsWhenDifferenceLevel", {{4, 2, 1}, {4, 5, 4}, {0, 0, 0}, {0, 0, 0}}, {2, 1, 3, 4}},
-        RankCase{"LevelOnAllLowerSlotFirst", {{0, 0, 0}, {0, 0, 0}, {4, 3, 3}, {4, 3, 3}}, {3, 4, 1, 2}}),
+        RankCase{
+            "DifferenceBeforeGoals", {{4, 5, 4}, {4, 3, 1}, {0, 0, 0}, {0, 0, 9}}, {2, 1, 3, 4}},
+        RankCase{
+            "GoalsWhenDifferenceLevel", {{4, 2, 1}, {4, 5, 4}, {0, 0, 0}, {0, 0, 0}}, {2, 1, 3, 4}},
+        RankCase{"LevelOnAllLowerSlotFirst",
+                 {{0, 0, 0}, {0, 0, 0}, {4, 3, 3}, {4, 3, 3}},
+                 {3, 4, 1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ranking, GroupsOfFiveRankOneToFive) {

@@ -13,9 +13,10 @@ class HandOff : public ChampionshipFixture {
     // advantage, then a single final.
     void cup(std::vector<int> humans, bool extraTime = true) {
         writeTeams(4, [](int) { return 70; });
-        writeStages("cup", {stage("Semi-Finals", false, 0, true, true, extraTime, false,
-                                  extraTime, true, false),
-                            stage("Final", false, 0, false, false, true, true, true, false, false)});
+        writeStages(
+            "cup",
+            {stage("Semi-Finals", false, 0, true, true, extraTime, false, extraTime, true, false),
+             stage("Final", false, 0, false, false, true, true, true, false, false)});
         writeEntrants(4, humans);
         values = {"cup", "Cup.gif", 2, 4, false};
     }
@@ -150,13 +151,12 @@ TEST_P(BadResultTest, StopsTheChampionshipWithOneError) {
     EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::ShowTitle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadResultTest,
-    ::testing::Values(BadResult{"Missing", nullptr, "could not be opened"},
-                      BadResult{"Short", "2\r\n", "item 2"},
-                      BadResult{"NotANumber", "two,1\r\n", "an integer"},
-                      BadResult{"Negative", "-1,0\r\n", "goals from 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BadResultTest,
+                         ::testing::Values(BadResult{"Missing", nullptr, "could not be opened"},
+                                           BadResult{"Short", "2\r\n", "item 2"},
+                                           BadResult{"NotANumber", "two,1\r\n", "an integer"},
+                                           BadResult{"Negative", "-1,0\r\n", "goals from 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HandOff, ASetUpThatCannotBeWrittenLeavesTheFixtureToPlayAgain) {
     finals(false, {1});

@@ -51,8 +51,8 @@ TEST(LeavePlayOffs, HostTakesSlotOneAndEveryFormIsCutTo30PerCent) {
     s.SlotCount = 10;
     for (int slot = 1; slot <= 21; ++slot)
         setTie(s, slot, slot, slot <= 10 && slot % 2 == 0 ? 1 : 0); // the away teams win
-    s.Slots[11].Form = 7;  // the host
-    s.Slots[12].Form = -4; // winner of group 1
+    s.Slots[11].Form = 7;                                           // the host
+    s.Slots[12].Form = -4;                                          // winner of group 1
     s.Slots[2].Form = 10;
     RecordingMessages messages;
     LeavePlayOffs(s, messages);
@@ -66,7 +66,7 @@ TEST(LeavePlayOffs, HostTakesSlotOneAndEveryFormIsCutTo30PerCent) {
 }
 
 TEST(LeavePlayOffs, KeptFormRoundsDown) {
-    const std::pair<int, int> cases[] = {{10, 3}, {7, 2}, {3, 0}, {1, 0},  {0, 0},
+    const std::pair<int, int> cases[] = {{10, 3},  {7, 2},   {3, 0},   {1, 0},   {0, 0},
                                          {-1, -1}, {-3, -1}, {-4, -2}, {-10, -3}};
     for (auto [form, kept] : cases)
         EXPECT_EQ(keptForm(form), kept) << "form " << form;

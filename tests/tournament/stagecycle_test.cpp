@@ -115,19 +115,37 @@ TEST_F(StageCycle, AllLevelTeamsAreStillDrawn) {
 }
 
 TEST_F(StageCycle, FinalsOfQualifyingOpenWithTheHostInSlotOne) {
-    full(true);
+    full();
+    // As delivered, the host (entrant 51) is the first team of the first
+    // division; the qualifiers are teams 2 to 51.
+    std::string text;
+    for (int t = 2; t <= 51; ++t)
+        text += "1," + std::to_string(teamRef(t).DivisionNo) + "," +
+                std::to_string(teamRef(t).TeamNo) + ",#FALSE#\r\n";
+    folder.write("Files/TournamentTemp.kdk", text + "1,1,1,#FALSE#\r\n");
     ASSERT_TRUE(load());
-    playToStage(3);
-    EXPECT_TRUE(messages.errors.empty());
+    while (!(state().StageNo == 2 && view().cmdPlayNext.caption == "Next Round"))
+        ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+
+    // The seeded draw of the finals: the host, the strongest, is seeded
+    // first; the draw gives slot 1 the second seed and slot 3 the host.
+    random.pushBetween(1, 8, 2);
+    random.pushBetween(9, 16, 9);
+    random.pushBetween(1, 8, 1);
+    for (int k = 2; k <= 8; ++k) {
+        random.pushBetween(9, 16, 8 + k);
+        if (k < 8)
+            random.pushBetween(1, 8, k + 1);
+    }
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    EXPECT_EQ(state().StageNo, 3);
     EXPECT_EQ(state().SlotCount, 16);
-    EXPECT_EQ(state().Slots[1].ref(), (TeamRef{1, 1, 1}));
+    EXPECT_EQ(state().Slots[1].ref(), (TeamRef{1, 1, 1})) << "moved to slot 1 after the draw";
+    const std::string drawn = folder.read("Files/TransferFile.kdk");
+    EXPECT_EQ(drawn.find("1,1,1,"), drawn.find("\r\n", drawn.find("\r\n") + 2) + 2)
+        << "the draw itself put the host third";
     EXPECT_EQ(view().lblRoundDesc.text, "Group Stage - Game 1");
-    // Entrant 51 is team 51 here, not (1, 1, 1): the host is whoever is
-    // that team, and the draw alone decides the rest.
-    int hosts = 0;
-    for (int slot = 1; slot <= 16; ++slot)
-        hosts += state().Slots[static_cast<size_t>(slot)].ref() == teamRef(51) ? 1 : 0;
-    EXPECT_EQ(hosts, 1) << "entrant 51 skips qualifying and plays the finals";
+    EXPECT_TRUE(messages.errors.empty());
 }
 
 TEST_F(StageCycle, ButtonCaptionsFollowTheMatchdaysAndStages) {

@@ -71,11 +71,16 @@ ChampionshipReport runChampionships(const SimOptions& options,
 
     // The entrant list's teams, all played by the computer, as team
     // selection hands them over.
-    const std::vector<TeamRef> refs = readEntrantList(gameFolder, values.BaseName, values.TeamCount);
+    const std::vector<TeamRef> refs =
+        readEntrantList(gameFolder, values.BaseName, values.TeamCount);
     ItemWriter entrants;
     std::map<std::tuple<int, int, int>, size_t> index;
     for (const TeamRef& ref : refs) {
-        entrants.addInt(ref.CountryNo).addInt(ref.DivisionNo).addInt(ref.TeamNo).addBool(false).endLine();
+        entrants.addInt(ref.CountryNo)
+            .addInt(ref.DivisionNo)
+            .addInt(ref.TeamNo)
+            .addBool(false)
+            .endLine();
         const TeamRecord team = readTeamRecord(gameFolder, ref);
         index[{ref.CountryNo, ref.DivisionNo, ref.TeamNo}] = report.entrants.size();
         report.entrants.push_back({ref, displayName(team), team.TeamSkill, 0, 0});
@@ -153,8 +158,9 @@ void writeChampionshipJson(std::ostream& out, const ChampionshipReport& r) {
         const EntrantTally& t = r.entrants[i];
         out << "    {\"ref\": [" << t.ref.CountryNo << ", " << t.ref.DivisionNo << ", "
             << t.ref.TeamNo << "], \"name\": " << quoted(t.name) << ", \"skill\": " << t.skill
-            << ", \"champion\": " << t.champion << ", \"championShare\": " << share(t.champion, r.runs)
-            << ", \"final\": " << t.final << ", \"finalShare\": " << share(t.final, r.runs) << "}"
+            << ", \"champion\": " << t.champion
+            << ", \"championShare\": " << share(t.champion, r.runs) << ", \"final\": " << t.final
+            << ", \"finalShare\": " << share(t.final, r.runs) << "}"
             << (i + 1 < r.entrants.size() ? ",\n" : "\n");
     }
     out << "  ],\n";

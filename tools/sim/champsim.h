@@ -32,7 +32,7 @@ struct ChampionshipReport {
     long long groupFixtures = 0;
     long long levelGroupFixtures = 0;
     long long levelTieErrors = 0;
-    long long noChampion = 0; // runs whose final ended level
+    long long noChampion = 0;           // runs whose final ended level
     std::vector<EntrantTally> entrants; // in the entrant list's order
     double seconds = 0;
 };

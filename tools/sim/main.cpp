@@ -2,6 +2,7 @@
 // engine, timers ticked at once and penalties kicked in memory, and prints
 // the figures as JSON. This is how the game's balance is checked. With
 // --championship it plays whole all-computer championships instead.
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -16,6 +17,16 @@ using namespace kickdeck;
 
 namespace {
 
+// The draw file is written and renamed over a few times in every
+// championship, which a memory-backed folder does many times faster than a
+// disk; TMPDIR, when set, still decides.
+std::filesystem::path scratchRoot() {
+    std::error_code ec;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec))
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 // A championship writes its entrants and draw files as it goes. It runs in
 // a scratch copy of the game folder's Files, so the game's own hand-off
 // files are never touched; the copy goes again when the run ends.
@@ -23,8 +34,7 @@ class ScratchFolder {
   public:
     explicit ScratchFolder(const std::filesystem::path& gameFolder) {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("kickdeck-sim-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = scratchRoot() / ("kickdeck-sim-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
         const auto files = resolvePath(gameFolder, "Files");
         if (!std::filesystem::is_directory(files))

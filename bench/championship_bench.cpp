@@ -1,0 +1,86 @@
+// A whole 51-team all-computer championship, from the load to the champion:
+// the real reads of the championship's files and the draw file's round
+// trips included. It runs in a scratch copy of the built game folder's
+// Files, so the game's own hand-off files stay as they are.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "base/itemfile.h"
+#include "base/paths.h"
+#include "base/random.h"
+#include "support/tempfolder.h"
+#include "teams/teamfiles.h"
+#include "tournament/championship.h"
+
+namespace {
+
+using namespace kickdeck;
+
+class QuietMessages : public Messages {
+  public:
+    void error(const std::string& text) override { last = text; }
+    bool question(const std::string&, const std::string&) override { return false; }
+    std::string last;
+};
+
+std::filesystem::path builtGameFolder() {
+    if (const char* dir = std::getenv("KICKDECK_GAME_DIR"))
+        return dir;
+    return KICKDECK_BENCH_GAME_DIR;
+}
+
+// The game folder's data and the entrants file team selection would write
+// for the entrant list, every team computer.
+void prepare(const test::TempFolder& scratch, const ChampionshipValues& values) {
+    std::filesystem::remove_all(scratch.path() / "Files");
+    std::filesystem::copy(resolvePath(builtGameFolder(), "Files"), scratch.path() / "Files",
+                          std::filesystem::copy_options::recursive);
+    ItemWriter entrants;
+    for (const TeamRef& ref : readEntrantList(scratch.path(), values.BaseName, values.TeamCount))
+        entrants.addInt(ref.CountryNo)
+            .addInt(ref.DivisionNo)
+            .addInt(ref.TeamNo)
+            .addBool(false)
+            .endLine();
+    entrants.save(resolvePath(scratch.path(), "Files\\TournamentTemp.kdk"));
+}
+
+void BM_WholeQualifyingAndFinals(benchmark::State& state) {
+    test::TempFolder scratch;
+    ChampionshipValues values;
+    chooseChampionship(values, readChampionship(builtGameFolder(), 2), state.range(0) != 0);
+    if (values.TeamCount != 51)
+        throw std::runtime_error("line 2 of the championship list is not the 51-team one");
+    prepare(scratch, values);
+    SystemRandom random(2004);
+    QuietMessages messages;
+    long long fixtures = 0;
+    for (auto _ : state) {
+        Championship championship(scratch.path(), values, random, messages);
+        championship.setFixtureObserver([&](const FixtureReport&) { ++fixtures; });
+        if (!championship.load()) {
+            state.SkipWithError(messages.last.c_str());
+            break;
+        }
+        ChampionshipNext next = ChampionshipNext::Stay;
+        while (next == ChampionshipNext::Stay)
+            next = championship.cmdPlayNextClick();
+        benchmark::DoNotOptimize(championship.view().lblEndMessage.text.data());
+    }
+    state.counters["fixtures"] =
+        benchmark::Counter(static_cast<double>(fixtures), benchmark::Counter::kAvgIterations);
+}
+// Argument: the randomize-groups option (0 off, 1 on).
+BENCHMARK(BM_WholeQualifyingAndFinals)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
