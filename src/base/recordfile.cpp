@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <stdexcept>
 
 namespace kickdeck {
 
@@ -106,14 +107,21 @@ RecordBytes readRecord(const std::filesystem::path& path, int recordNo, int size
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw FileError(path.string(), 0, "the file could not be opened");
+    return readRecord(in, path.string(), recordNo, size);
+}
+
+RecordBytes readRecord(std::istream& in, const std::string& fileName, int recordNo, int size) {
     if (recordNo < 1)
-        throw FileError(path.string(), recordNo, "a record number from 1");
+        throw FileError::atRecord(fileName, recordNo, "a record number from 1");
+    if (size < 1)
+        throw std::invalid_argument("a record has at least one byte");
     in.seekg(static_cast<std::streamoff>(recordNo - 1) * size);
     RecordBytes bytes(static_cast<size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.gcount() != size)
-        throw FileError(path.string(), recordNo,
-                        "a record of " + std::to_string(size) + " bytes (the file ends before it)");
+    if (!in || in.gcount() != size)
+        throw FileError::atRecord(fileName, recordNo,
+                                  "a record of " + std::to_string(size) +
+                                      " bytes (the file ends before it)");
     return bytes;
 }
 
@@ -129,8 +137,10 @@ void writeRecord(const std::filesystem::path& path, int recordNo, const RecordBy
     if (recordNo < 1)
         throw FileError(path.string(), recordNo, "a record number from 1");
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out) {
-        // A team file that does not exist yet is created.
+    std::error_code ec;
+    if (!out && !std::filesystem::exists(path, ec)) {
+        // A team file that does not exist yet is created. One that exists
+        // but cannot be opened is never re-created, which would empty it.
         std::ofstream create(path, std::ios::binary);
         create.close();
         out.open(path, std::ios::binary | std::ios::in | std::ios::out);

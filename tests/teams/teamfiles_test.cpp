@@ -167,11 +167,11 @@ TEST(TeamFiles, MissingShortAndMalformedFilesNameTheFile) {
     expectFileError([&] { readMasterList(root); }, "master.kdk", "could not be opened");
 
     folder.write("Files/master.kdk", "1\r\n3,\"International\"\r\n"); // name and count swapped
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "item 3: expected an integer");
+    expectFileError([&] { readMasterList(root); }, "master.kdk", "line 2, item 2: expected an integer");
     folder.write("Files/master.kdk", "two\r\n");
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "item 1: expected an integer");
+    expectFileError([&] { readMasterList(root); }, "master.kdk", "line 1, item 1: expected an integer");
     folder.write("Files/master.kdk", "2\r\n\"International\",1\r\n");
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "item 4");
+    expectFileError([&] { readMasterList(root); }, "master.kdk", "line 3, item 1: expected a string, found the end");
     folder.write("Files/master.kdk", "1\r\n\"International\",-1\r\n");
     expectFileError([&] { readMasterList(root); }, "master.kdk", "division count");
 
@@ -179,17 +179,17 @@ TEST(TeamFiles, MissingShortAndMalformedFilesNameTheFile) {
                     "could not be opened");
     folder.write("Files/International.kdk", "10,\"A\"\r\n");
     expectFileError([&] { readDivisionList(root, "International", 2); }, "International.kdk",
-                    "item 3");
+                    "line 2, item 1: expected an integer, found the end");
     folder.write("Files/International.kdk", "\"A\",10\r\n");
     expectFileError([&] { readDivisionList(root, "International", 1); }, "International.kdk",
-                    "item 1: expected an integer");
+                    "line 1, item 1: expected an integer");
 
     expectFileError([&] { readEntrantList(root, "cup", 1); }, "cupteams.kdk",
                     "could not be opened");
     folder.write("Files/cupteams.kdk", "1,1,1\r\n1,1\r\n");
-    expectFileError([&] { readEntrantList(root, "cup", 2); }, "cupteams.kdk", "item 6");
+    expectFileError([&] { readEntrantList(root, "cup", 2); }, "cupteams.kdk", "line 3, item 1");
     folder.write("Files/cupteams.kdk", "1,1,#TRUE#\r\n");
-    expectFileError([&] { readEntrantList(root, "cup", 1); }, "cupteams.kdk", "item 3");
+    expectFileError([&] { readEntrantList(root, "cup", 1); }, "cupteams.kdk", "line 1, item 3");
 }
 
 TEST(TeamFiles, ReadingPastTheEndOfATeamFileIsAnError) {
