@@ -83,7 +83,7 @@ std::string excerpt(std::string_view text, size_t limit) {
     return out;
 }
 
-std::string quoted(std::string_view text, size_t limit) {
+std::string quoteExcerpt(std::string_view text, size_t limit) {
     return "\"" + excerpt(text, limit) + "\"";
 }
 

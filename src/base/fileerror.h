@@ -45,6 +45,6 @@ private:
 std::string excerpt(std::string_view text, size_t limit = 40);
 
 // The same in double quotes, as messages quote what they found.
-std::string quoted(std::string_view text, size_t limit = 40);
+std::string quoteExcerpt(std::string_view text, size_t limit = 40);
 
 } // namespace kickdeck

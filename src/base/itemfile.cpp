@@ -121,7 +121,7 @@ int ItemReader::readInt() {
     int value = 0;
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (text.empty() || ec != std::errc() || ptr != last)
-        throw error("an integer, found " + kickdeck::quoted(text));
+        throw error("an integer, found " + quoteExcerpt(text));
     return value;
 }
 
@@ -148,7 +148,7 @@ bool ItemReader::readBool() {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (!text.empty() && ec == std::errc() && ptr == text.data() + text.size())
         return value != 0;
-    throw error("#TRUE# or #FALSE#, found " + kickdeck::quoted(text));
+    throw error("#TRUE# or #FALSE#, found " + quoteExcerpt(text));
 }
 
 void ItemWriter::separate() {

@@ -61,6 +61,10 @@ StageRecord readStageRecord(const std::filesystem::path& programFolder, const st
         readRecord(stagePath(programFolder, baseName), stageNo, kStageRecordSize));
 }
 
+StageRecord readStageRecord(std::istream& in, const std::string& fileName, int stageNo) {
+    return decodeStageRecord(readRecord(in, fileName, stageNo, kStageRecordSize));
+}
+
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName) {
     return recordCount(stagePath(programFolder, baseName), kStageRecordSize);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ std::string stageFileName(const std::string& baseName);
 // base name that is not one plain file name throw FileError.
 StageRecord readStageRecord(const std::filesystem::path& programFolder, const std::string& baseName,
                             int stageNo);
+
+// The same from an open stream; `fileName` is what errors name.
+StageRecord readStageRecord(std::istream& in, const std::string& fileName, int stageNo);
 
 // Number of whole stage records in the file.
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName);

@@ -179,7 +179,7 @@ TEST(TeamFiles, MissingShortAndMalformedFilesNameTheFile) {
                     "could not be opened");
     folder.write("Files/International.kdk", "10,\"A\"\r\n");
     expectFileError([&] { readDivisionList(root, "International", 2); }, "International.kdk",
-                    "line 2, item 1: expected an integer, found the end");
+                    "line 2, item 1: expected division 2 of the 2 that Files\\master.kdk gives");
     folder.write("Files/International.kdk", "\"A\",10\r\n");
     expectFileError([&] { readDivisionList(root, "International", 1); }, "International.kdk",
                     "line 1, item 1: expected an integer");
@@ -230,7 +230,7 @@ TEST(TeamFiles, CountryNamesMustStayInsideFiles) {
     TempFolder folder;
     folder.write("Files/master.kdk", "1\r\n\"..\\..\\etc\",1\r\n");
     expectFileError([&] { readMasterList(folder.path()); }, "master.kdk",
-                    "item 2: expected a country name that is one plain file name");
+                    "line 2, item 1: expected a country name that is one plain file name");
     for (const std::string stem : {"../x", "a\\b", "..", "."}) {
         SCOPED_TRACE(stem);
         EXPECT_THROW(readDivisionList(folder.path(), stem, -1), FileError);
