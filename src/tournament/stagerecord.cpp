@@ -69,6 +69,16 @@ int stageRecordCount(const std::filesystem::path& programFolder, const std::stri
     return recordCount(stagePath(programFolder, baseName), kStageRecordSize);
 }
 
+void checkStageCount(const std::filesystem::path& programFolder, const std::string& baseName,
+                     int stageCount, int listLine) {
+    const int held = stageRecordCount(programFolder, baseName);
+    if (held < stageCount)
+        throw FileError::atLine("Files\\Tournaments.kdk", listLine, 4, 0,
+                                "a stage count of at most " + std::to_string(held) + ", the stages " +
+                                    stageFileName(baseName) + " holds, found " +
+                                    std::to_string(stageCount));
+}
+
 std::string displayName(const StageRecord& stage) {
     return trimSpaces(stage.StageName);
 }

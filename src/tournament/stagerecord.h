@@ -44,6 +44,12 @@ StageRecord readStageRecord(std::istream& in, const std::string& fileName, int s
 // Number of whole stage records in the file.
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName);
 
+// Checks that the stage file holds the `stageCount` stages line `listLine`
+// of the championship list gives it; otherwise a FileError naming that line
+// of the list, what the stage file holds, and the stage file.
+void checkStageCount(const std::filesystem::path& programFolder, const std::string& baseName,
+                     int stageCount, int listLine);
+
 // The name as shown: leading and trailing spaces removed.
 std::string displayName(const StageRecord& stage);
 
