@@ -11,6 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         fuzz::expectReadOrRefusal([&] {
             const StageRecord stage = readStageRecord(in, "Files\\valochamp.kdk", stageNo);
             KICKDECK_FUZZ_CHECK(displayName(stage).size() <= 3 * kStageNameWidth);
+            KICKDECK_FUZZ_CHECK(stage.IsGroupStage == kFlagYes || stage.IsGroupStage == kFlagNo);
+            KICKDECK_FUZZ_CHECK(stage.IsGroupStage == kFlagNo ||
+                                (stage.RoundRobins >= 1 && stage.RoundRobins <= 2));
         });
     }
     return 0;

@@ -190,6 +190,39 @@ TEST(FaultsNamed, AChampionshipWithMoreStagesThanItsStageFile) {
         << message;
 }
 
+TEST(FaultsNamed, StageRecordsWithFlagsOrRoundsOutOfRange) {
+    StageRecord groups{"Groups"};
+    groups.IsGroupStage = kFlagYes;
+    groups.RoundRobins = 1;
+    struct Case {
+        const char* what;
+        std::int16_t StageRecord::*field;
+        std::int16_t value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a flag of 1", &StageRecord::TwoLegs, 1, "record 2: expected TwoLegs -1 (yes) or 0 (no), found 1"},
+        {"a flag of 32767", &StageRecord::SeededDraw, 32767, "SeededDraw -1 (yes) or 0 (no)"},
+        {"no rounds", &StageRecord::RoundRobins, 0, "RoundRobins 1 or 2 for a group stage, found 0"},
+        {"rounds near the limit", &StageRecord::RoundRobins, 32767, "found 32767"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        StageRecord bad = groups;
+        bad.*c.field = c.value;
+        const auto first = encodeStageRecord(groups);
+        const auto second = encodeStageRecord(bad);
+        std::string bytes(first.begin(), first.end());
+        bytes.append(second.begin(), second.end());
+        folder.write("Files/valochamp.kdk", bytes);
+        EXPECT_NO_THROW(readStageRecord(folder.path(), "valochamp", 1));
+        const std::string message = errorOf([&] { readStageRecord(folder.path(), "valochamp", 2); });
+        EXPECT_TRUE(contains(message, "valochamp.kdk\", ")) << message;
+        EXPECT_TRUE(contains(message, c.expected)) << message;
+    }
+}
+
 TEST(FaultsNamed, RecordFilesNameTheRecord) {
     TempFolder folder;
     writeSmallLeague(folder);
