@@ -81,11 +81,17 @@ bool isPlainComponent(std::string_view name) {
 }
 
 std::string readWholeFile(const fs::path& path) {
+    std::error_code ec;
+    // A folder opens like an empty file here; it is not the file asked for.
+    if (fs::is_directory(path, ec))
+        throw FileError(path.string(), 0, "the file could not be opened (it is a folder)");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw FileError(path.string(), 0, "the file could not be opened");
     std::ostringstream buffer;
     buffer << in.rdbuf();
+    if (in.bad())
+        throw FileError(path.string(), 0, "the file could not be read");
     return buffer.str();
 }
 

@@ -274,6 +274,14 @@ TEST(LongItems, AnItemFileOverOneMegabyteIsRefusedUnread) {
     EXPECT_TRUE(contains(message, "SkinCards.txt\": a file of at most 1024 KB")) << message;
 }
 
+TEST(FaultsNamed, AFolderWhereAFileBelongsIsNotReadAsAnEmptyFile) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "Files" / "Temp.kdk");
+    const std::string message = errorOf([&] { readMatchSetUp(folder.path()); });
+    EXPECT_TRUE(contains(message, "Temp.kdk\": the file could not be opened (it is a folder)"))
+        << message;
+}
+
 TEST(Excerpts, KeepWholeCharactersAndTheEndOfALongPath) {
     EXPECT_EQ(excerpt("short"), "short");
     EXPECT_EQ(excerpt(std::string(50, 'a'), 40), std::string(40, 'a') + "\xE2\x80\xA6");
