@@ -7,8 +7,7 @@ using namespace kickdeck;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     ItemReader reader = fuzz::itemInput(data, size, "Files\\temp.kdk");
-    fuzz::expectReadOrRefusal([&] {
-        KICKDECK_FUZZ_CHECK(readModeWord(reader).size() <= ItemReader::kMaxItemLength);
-    });
+    fuzz::expectReadOrRefusal(
+        [&] { KICKDECK_FUZZ_CHECK(readModeWord(reader).size() <= ItemReader::kMaxItemLength); });
     return 0;
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             (void)team.backValue();
             (void)team.foreValue();
             // What the editor would write back is the record read.
-            KICKDECK_FUZZ_CHECK(decodeTeamRecord(encodeTeamRecord(team)).TeamSkill == team.TeamSkill);
+            KICKDECK_FUZZ_CHECK(decodeTeamRecord(encodeTeamRecord(team)).TeamSkill ==
+                                team.TeamSkill);
         });
     }
     return 0;

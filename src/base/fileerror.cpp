@@ -37,11 +37,10 @@ size_t characterLength(unsigned char lead) {
 } // namespace
 
 FileError::FileError(std::string file, int item, std::string expected)
-    : FileError(std::move(file), item > 0 ? "item " + std::to_string(item) : std::string(), item,
-                0, std::move(expected)) {}
+    : FileError(std::move(file), item > 0 ? "item " + std::to_string(item) : std::string(), item, 0,
+                std::move(expected)) {}
 
-FileError::FileError(std::string file, std::string where, int item, int line,
-                     std::string expected)
+FileError::FileError(std::string file, std::string where, int item, int line, std::string expected)
     : std::runtime_error(describe(file, where, expected)), file_(std::move(file)), item_(item),
       line_(line), expected_(std::move(expected)) {}
 

@@ -12,7 +12,7 @@ namespace kickdeck {
 // file) and what was expected there, so the message a player sees sends
 // them to the right place.
 class FileError : public std::runtime_error {
-public:
+  public:
     // `item` is 1-based, counted through the whole file; 0 means the whole
     // file. Without a line the message names the item alone.
     FileError(std::string file, int item, std::string expected);
@@ -30,7 +30,7 @@ public:
     int line() const { return line_; }
     const std::string& expected() const { return expected_; }
 
-private:
+  private:
     FileError(std::string file, std::string where, int item, int line, std::string expected);
 
     std::string file_;

@@ -123,7 +123,8 @@ void writeFileAtomically(const fs::path& path, std::string_view content) {
             std::error_code ignored;
             fs::remove(temp, ignored);
             throw FileError(path.string(), 0,
-                            "the file could not be written" + (reason.empty() ? systemReason() : reason));
+                            "the file could not be written" +
+                                (reason.empty() ? systemReason() : reason));
         }
     }
     std::error_code ec;

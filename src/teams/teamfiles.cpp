@@ -75,8 +75,9 @@ std::vector<DivisionEntry> readDivisionList(ItemReader& reader, const std::strin
             // in either file, so the message names both.
             const int line = reader.nextLine();
             throw FileError::atLine(reader.fileName(), line, 1, reader.itemsRead() + 1,
-                                    "division " + std::to_string(divisions.size() + 1) + " of the " +
-                                        std::to_string(count) + " that Files\\master.kdk gives " +
+                                    "division " + std::to_string(divisions.size() + 1) +
+                                        " of the " + std::to_string(count) +
+                                        " that Files\\master.kdk gives " +
                                         quoteExcerpt(countryName) + ", found the end of the file");
         }
         DivisionEntry entry;
@@ -157,8 +158,7 @@ std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
     return readEntrantList(reader, teamCount);
 }
 
-std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount,
-                                     std::vector<int>* lines) {
+std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vector<int>* lines) {
     std::vector<TeamRef> refs;
     std::vector<int> starts;
     for (int i = 0; i < teamCount; ++i) {

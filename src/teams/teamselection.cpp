@@ -179,15 +179,16 @@ void TeamSelection::checkEntrantsExist(const std::string& listFile,
         const size_t c = static_cast<size_t>(ref.CountryNo - 1);
         const CountryEntry& country = countries_[c];
         if (!read[c]) {
-            divisionLists[c] = readDivisionList(programFolder_, country.name, country.divisionCount);
+            divisionLists[c] =
+                readDivisionList(programFolder_, country.name, country.divisionCount);
             read[c] = true;
         }
         const auto& divisions = divisionLists[c];
         if (ref.DivisionNo > static_cast<int>(divisions.size()))
             throw FileError::atLine(listFile, line, 2, 0,
                                     "a division of " + quoteExcerpt(country.name) + ", which has " +
-                                        std::to_string(divisions.size()) +
-                                        ", found division " + std::to_string(ref.DivisionNo));
+                                        std::to_string(divisions.size()) + ", found division " +
+                                        std::to_string(ref.DivisionNo));
         const int teams = divisions[static_cast<size_t>(ref.DivisionNo - 1)].teamCount;
         if (ref.TeamNo > teams)
             throw FileError::atLine(listFile, line, 3, 0,

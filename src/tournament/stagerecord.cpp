@@ -31,9 +31,9 @@ struct FlagField {
     std::int16_t StageRecord::*field;
 };
 constexpr FlagField kFlags[] = {
-    {"IsGroupStage", &StageRecord::IsGroupStage}, {"TwoLegs", &StageRecord::TwoLegs},
-    {"AwayGoals", &StageRecord::AwayGoals},       {"ExtraTime", &StageRecord::ExtraTime},
-    {"GoldenGoal", &StageRecord::GoldenGoal},     {"Shootout", &StageRecord::Shootout},
+    {"IsGroupStage", &StageRecord::IsGroupStage},   {"TwoLegs", &StageRecord::TwoLegs},
+    {"AwayGoals", &StageRecord::AwayGoals},         {"ExtraTime", &StageRecord::ExtraTime},
+    {"GoldenGoal", &StageRecord::GoldenGoal},       {"Shootout", &StageRecord::Shootout},
     {"HomeAdvantage", &StageRecord::HomeAdvantage}, {"SeededDraw", &StageRecord::SeededDraw}};
 
 // A flag is tested as non-zero in some places and as -1 in others, so
@@ -103,8 +103,8 @@ void checkStageCount(const std::filesystem::path& programFolder, const std::stri
     const int held = stageRecordCount(programFolder, baseName);
     if (held < stageCount)
         throw FileError::atLine("Files\\Tournaments.kdk", listLine, 4, 0,
-                                "a stage count of at most " + std::to_string(held) + ", the stages " +
-                                    stageFileName(baseName) + " holds, found " +
+                                "a stage count of at most " + std::to_string(held) +
+                                    ", the stages " + stageFileName(baseName) + " holds, found " +
                                     std::to_string(stageCount));
 }
 

@@ -134,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 2, item 1",
                     "a country of Files\\master.kdk, which lists 1, found country 2"},
         EntrantCase{"a division the country lacks", "1,1,1\r\n1,3,2\r\n1,2,3\r\n1,1,4\r\n",
-                    "line 2, item 2", "a division of \"International\", which has 2, found "
-                                      "division 3"},
+                    "line 2, item 2",
+                    "a division of \"International\", which has 2, found "
+                    "division 3"},
         EntrantCase{"team 4 of 3", "1,1,1\r\n1,1,2\r\n1,2,4\r\n1,1,4\r\n", "line 3, item 3",
                     "a team of division 2 of \"International\", which has 3 teams, found team 4"},
         EntrantCase{"a team beyond the screen's table", "1,1,1\r\n1,1,25\r\n1,2,3\r\n1,1,4\r\n",
@@ -201,9 +202,11 @@ TEST(FaultsNamed, StageRecordsWithFlagsOrRoundsOutOfRange) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a flag of 1", &StageRecord::TwoLegs, 1, "record 2: expected TwoLegs -1 (yes) or 0 (no), found 1"},
+        {"a flag of 1", &StageRecord::TwoLegs, 1,
+         "record 2: expected TwoLegs -1 (yes) or 0 (no), found 1"},
         {"a flag of 32767", &StageRecord::SeededDraw, 32767, "SeededDraw -1 (yes) or 0 (no)"},
-        {"no rounds", &StageRecord::RoundRobins, 0, "RoundRobins 1 or 2 for a group stage, found 0"},
+        {"no rounds", &StageRecord::RoundRobins, 0,
+         "RoundRobins 1 or 2 for a group stage, found 0"},
         {"rounds near the limit", &StageRecord::RoundRobins, 32767, "found 32767"},
     };
     for (const Case& c : cases) {
@@ -217,7 +220,8 @@ TEST(FaultsNamed, StageRecordsWithFlagsOrRoundsOutOfRange) {
         bytes.append(second.begin(), second.end());
         folder.write("Files/valochamp.kdk", bytes);
         EXPECT_NO_THROW(readStageRecord(folder.path(), "valochamp", 1));
-        const std::string message = errorOf([&] { readStageRecord(folder.path(), "valochamp", 2); });
+        const std::string message =
+            errorOf([&] { readStageRecord(folder.path(), "valochamp", 2); });
         EXPECT_TRUE(contains(message, "valochamp.kdk\", ")) << message;
         EXPECT_TRUE(contains(message, c.expected)) << message;
     }
@@ -244,7 +248,8 @@ TEST(LongItems, AreMalformedAtTheReaderAndMessagesQuoteAnExcerpt) {
     const Case cases[] = {
         {"a 1 MB quoted name", "\"" + huge + "\"\r\n", "a string of at most 4096 characters"},
         {"a 1 MB unquoted item", huge + "\r\n", "a string of at most 4096 characters"},
-        {"an item just over", std::string(4097, 'y'), "of at most 4096 characters, found one of 4097"},
+        {"an item just over", std::string(4097, 'y'),
+         "of at most 4096 characters, found one of 4097"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -269,8 +274,8 @@ TEST(LongItems, AreMalformedAtTheReaderAndMessagesQuoteAnExcerpt) {
 TEST(LongItems, AnItemFileOverOneMegabyteIsRefusedUnread) {
     TempFolder folder;
     folder.write("Files/SkinCards.txt", "\"Classic\"\r\n" + std::string((1 << 20) + 1, ' '));
-    const std::string message = errorOf(
-        [&] { ItemReader::open(resolvePath(folder.path(), "Files/SkinCards.txt")); });
+    const std::string message =
+        errorOf([&] { ItemReader::open(resolvePath(folder.path(), "Files/SkinCards.txt")); });
     EXPECT_TRUE(contains(message, "SkinCards.txt\": a file of at most 1024 KB")) << message;
 }
 

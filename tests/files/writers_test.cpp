@@ -84,7 +84,8 @@ std::vector<WriterCase> writerCases() {
              selection->lblTeamClick(1); // human
              selection->lblTeamClick(2);
              return std::function<std::string()>([&w, selection] {
-                 return w.caught([&] { EXPECT_EQ(selection->cmdConfirmClick(), TeamSelectNext::Stay); });
+                 return w.caught(
+                     [&] { EXPECT_EQ(selection->cmdConfirmClick(), TeamSelectNext::Stay); });
              });
          }},
         {"entrants", "TournamentTemp.kdk",
@@ -95,7 +96,8 @@ std::vector<WriterCase> writerCases() {
                  w.folder.path(), "Tournament", ChampionshipChoice{"cup", 2, false}, w.messages);
              selection->Load();
              return std::function<std::string()>([&w, selection] {
-                 return w.caught([&] { EXPECT_EQ(selection->cmdConfirmClick(), TeamSelectNext::Stay); });
+                 return w.caught(
+                     [&] { EXPECT_EQ(selection->cmdConfirmClick(), TeamSelectNext::Stay); });
              });
          }},
         {"penalty request", "Penalty.kdk",

@@ -167,11 +167,14 @@ TEST(TeamFiles, MissingShortAndMalformedFilesNameTheFile) {
     expectFileError([&] { readMasterList(root); }, "master.kdk", "could not be opened");
 
     folder.write("Files/master.kdk", "1\r\n3,\"International\"\r\n"); // name and count swapped
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "line 2, item 2: expected an integer");
+    expectFileError([&] { readMasterList(root); }, "master.kdk",
+                    "line 2, item 2: expected an integer");
     folder.write("Files/master.kdk", "two\r\n");
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "line 1, item 1: expected an integer");
+    expectFileError([&] { readMasterList(root); }, "master.kdk",
+                    "line 1, item 1: expected an integer");
     folder.write("Files/master.kdk", "2\r\n\"International\",1\r\n");
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "line 3, item 1: expected a string, found the end");
+    expectFileError([&] { readMasterList(root); }, "master.kdk",
+                    "line 3, item 1: expected a string, found the end");
     folder.write("Files/master.kdk", "1\r\n\"International\",-1\r\n");
     expectFileError([&] { readMasterList(root); }, "master.kdk", "division count");
 

@@ -56,8 +56,8 @@ FrmPenalty::FrmPenalty(const ShellState& shell, Random& random, Messages& messag
     // penalty screen that refused to open would leave a level match no way
     // to end.
     std::string missing;
-    for (const char* name : {PenaltyBackPicture, PenBallPicture, PenGlovePicture, PenSavePicture,
-                             KickButtonPicture}) {
+    for (const char* name :
+         {PenaltyBackPicture, PenBallPicture, PenGlovePicture, PenSavePicture, KickButtonPicture}) {
         std::string failure;
         pictures_.pictureOrNone(PictureFolder::Pictures, name, failure);
         if (!failure.empty())
