@@ -2,7 +2,9 @@
 
 #include "fileerror.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <fstream>
 #include <stdexcept>
 
@@ -130,7 +132,9 @@ int recordCount(const std::filesystem::path& path, int size) {
     auto bytes = std::filesystem::file_size(path, ec);
     if (ec)
         throw FileError(path.string(), 0, "the file could not be opened");
-    return static_cast<int>(bytes / static_cast<std::uintmax_t>(size));
+    // A file too big to count in an int holds more records than anything asks for.
+    return static_cast<int>(std::min<std::uintmax_t>(bytes / static_cast<std::uintmax_t>(size),
+                                                     std::numeric_limits<int>::max()));
 }
 
 void writeRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes) {
