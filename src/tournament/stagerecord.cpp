@@ -25,6 +25,33 @@ std::int16_t StageRecord::*const kFields[] = {
     &StageRecord::Shootout,     &StageRecord::HomeAdvantage, &StageRecord::Reserved,
     &StageRecord::SeededDraw};
 
+// The stored flags and their names, for the check of a record read.
+struct FlagField {
+    const char* name;
+    std::int16_t StageRecord::*field;
+};
+constexpr FlagField kFlags[] = {
+    {"IsGroupStage", &StageRecord::IsGroupStage},   {"TwoLegs", &StageRecord::TwoLegs},
+    {"AwayGoals", &StageRecord::AwayGoals},         {"ExtraTime", &StageRecord::ExtraTime},
+    {"GoldenGoal", &StageRecord::GoldenGoal},       {"Shootout", &StageRecord::Shootout},
+    {"HomeAdvantage", &StageRecord::HomeAdvantage}, {"SeededDraw", &StageRecord::SeededDraw}};
+
+// A flag is tested as non-zero in some places and as -1 in others, so
+// anything but -1 and 0 would make one stage two different stages; a group
+// stage meets each pair once or twice.
+StageRecord checked(StageRecord stage, const std::string& fileName, int stageNo) {
+    for (const FlagField& flag : kFlags)
+        if (stage.*flag.field != kFlagYes && stage.*flag.field != kFlagNo)
+            throw FileError::atRecord(fileName, stageNo,
+                                      std::string(flag.name) + " -1 (yes) or 0 (no), found " +
+                                          std::to_string(stage.*flag.field));
+    if (stage.IsGroupStage == kFlagYes && (stage.RoundRobins < 1 || stage.RoundRobins > 2))
+        throw FileError::atRecord(fileName, stageNo,
+                                  "RoundRobins 1 or 2 for a group stage, found " +
+                                      std::to_string(stage.RoundRobins));
+    return stage;
+}
+
 } // namespace
 
 std::string stageFileName(const std::string& baseName) {
@@ -57,8 +84,14 @@ std::vector<std::uint8_t> encodeStageRecord(const StageRecord& stage) {
 
 StageRecord readStageRecord(const std::filesystem::path& programFolder, const std::string& baseName,
                             int stageNo) {
-    return decodeStageRecord(
-        readRecord(stagePath(programFolder, baseName), stageNo, kStageRecordSize));
+    const auto path = stagePath(programFolder, baseName);
+    return checked(decodeStageRecord(readRecord(path, stageNo, kStageRecordSize)), path.string(),
+                   stageNo);
+}
+
+StageRecord readStageRecord(std::istream& in, const std::string& fileName, int stageNo) {
+    return checked(decodeStageRecord(readRecord(in, fileName, stageNo, kStageRecordSize)), fileName,
+                   stageNo);
 }
 
 std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolder,
@@ -74,6 +107,16 @@ std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolde
 
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName) {
     return recordCount(stagePath(programFolder, baseName), kStageRecordSize);
+}
+
+void checkStageCount(const std::filesystem::path& programFolder, const std::string& baseName,
+                     int stageCount, int listLine) {
+    const int held = stageRecordCount(programFolder, baseName);
+    if (held < stageCount)
+        throw FileError::atLine("Files\\Tournaments.kdk", listLine, 4, 0,
+                                "a stage count of at most " + std::to_string(held) +
+                                    ", the stages " + stageFileName(baseName) + " holds, found " +
+                                    std::to_string(stageCount));
 }
 
 std::string displayName(const StageRecord& stage) {
