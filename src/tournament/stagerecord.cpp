@@ -4,6 +4,7 @@
 #include "base/paths.h"
 #include "base/recordfile.h"
 
+#include <fstream>
 #include <stdexcept>
 
 namespace kickdeck {
@@ -96,12 +97,33 @@ StageRecord readStageRecord(std::istream& in, const std::string& fileName, int s
 
 std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolder,
                                        const std::string& baseName) {
-    const std::string bytes = readWholeFile(stagePath(programFolder, baseName));
+    const auto path = stagePath(programFolder, baseName);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw FileError(stageFileName(baseName), 0, "a stage file, found a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError(stageFileName(baseName), 0, "the file could not be opened");
+    return readStageFile(in, stageFileName(baseName));
+}
+
+std::vector<StageRecord> readStageFile(std::istream& in, const std::string& fileName) {
+    // Read in one go, but never more than a championship could use: a huge
+    // file is damage, not stages.
+    std::string bytes(kMaxStageFileSize + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxStageFileSize)
+        throw FileError(fileName, 0,
+                        "a stage file of at most " + std::to_string(kMaxStageFileSize) +
+                            " bytes, found a bigger one");
     std::vector<StageRecord> stages(1);
     for (size_t offset = 0; offset + kStageRecordSize <= bytes.size(); offset += kStageRecordSize)
-        stages.push_back(decodeStageRecord(std::vector<std::uint8_t>(
-            bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-            bytes.begin() + static_cast<std::ptrdiff_t>(offset + kStageRecordSize))));
+        stages.push_back(checked(decodeStageRecord(std::vector<std::uint8_t>(
+                                     bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                                     bytes.begin() +
+                                         static_cast<std::ptrdiff_t>(offset + kStageRecordSize))),
+                                 fileName, static_cast<int>(stages.size())));
     return stages;
 }
 

@@ -43,6 +43,11 @@ StageRecord readStageRecord(const std::filesystem::path& programFolder, const st
 std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolder,
                                        const std::string& baseName);
 
+// The same from an open stream; `fileName` is what errors name. A stream
+// of more than kMaxStageFileSize bytes is refused.
+std::vector<StageRecord> readStageFile(std::istream& in, const std::string& fileName);
+constexpr size_t kMaxStageFileSize = 64 * 1024;
+
 // The same from an open stream; `fileName` is what errors name.
 StageRecord readStageRecord(std::istream& in, const std::string& fileName, int stageNo);
 

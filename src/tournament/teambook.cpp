@@ -10,13 +10,22 @@
 namespace kickdeck {
 
 void TeamBook::load(const std::filesystem::path& programFolder, const std::vector<TeamRef>& refs) {
+    load(programFolder, refs, std::string(), {});
+}
+
+void TeamBook::load(const std::filesystem::path& programFolder, const std::vector<TeamRef>& refs,
+                    const std::string& listFile, const std::vector<int>& lines) {
     // Entrants share a handful of team files; each is read whole once.
     std::map<std::pair<int, int>, std::string> files;
-    for (const TeamRef& ref : refs) {
+    for (size_t n = 0; n < refs.size(); ++n) {
+        const TeamRef& ref = refs[n];
         if (contains(ref))
             continue;
         const std::string stem = countryStem(ref.CountryNo);
         const std::string name = teamFileName(stem, ref.DivisionNo);
+        const int line = n < lines.size() ? lines[n] : 0;
+        const std::string division = "division " + std::to_string(ref.DivisionNo) +
+                                     " of country " + std::to_string(ref.CountryNo);
         if (ref.CountryNo < 1 || ref.DivisionNo < 1 || ref.TeamNo < 1)
             throw FileError(name, ref.TeamNo,
                             "a team numbered from 1 (country " + std::to_string(ref.CountryNo) +
@@ -26,17 +35,32 @@ void TeamBook::load(const std::filesystem::path& programFolder, const std::vecto
         if (file == files.end()) {
             if (!stem.empty() && !isPlainComponent(stem))
                 throw FileError(name, 0, "a team file name that is one plain file name");
-            file = files
-                       .emplace(std::make_pair(ref.CountryNo, ref.DivisionNo),
-                                readWholeFile(resolvePath(programFolder, name)))
+            std::string bytes;
+            try {
+                bytes = readWholeFile(resolvePath(programFolder, name));
+            } catch (const FileError&) {
+                if (line == 0)
+                    throw;
+                throw FileError::atLine(listFile, line, 2, 0,
+                                        "a division that exists, but " + division +
+                                            " has no team file (" + name + " could not be opened)");
+            }
+            file = files.emplace(std::make_pair(ref.CountryNo, ref.DivisionNo), std::move(bytes))
                        .first;
         }
         const std::string& bytes = file->second;
         const size_t offset = static_cast<size_t>(ref.TeamNo - 1) * kTeamRecordSize;
-        if (offset + kTeamRecordSize > bytes.size())
+        if (offset + kTeamRecordSize > bytes.size()) {
+            if (line != 0)
+                throw FileError::atLine(listFile, line, 3, 0,
+                                        "a team of " + division + ", which has " +
+                                            std::to_string(bytes.size() / kTeamRecordSize) +
+                                            " teams in " + name + ", found team " +
+                                            std::to_string(ref.TeamNo));
             throw FileError(name, ref.TeamNo,
                             "a record of " + std::to_string(kTeamRecordSize) + " bytes for team " +
                                 std::to_string(ref.TeamNo) + " (the file ends before it)");
+        }
         const RecordBytes record(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                                  bytes.begin() +
                                      static_cast<std::ptrdiff_t>(offset + kTeamRecordSize));

@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
             [](World& w) { std::filesystem::remove(w.folder.path() / "Files/TournamentTemp.kdk"); },
             "TournamentTemp.kdk", "could not be opened"},
         LoadCase{"TooFewEntrants", false, [](World& w) { fixtureOf(w).writeEntrantsFor(15); },
-                 "TournamentTemp.kdk", "holds 15 lines, but the championship has 16 teams"},
+                 "TournamentTemp.kdk", "line 16, item 1: expected entrant 16 of 16, found the end"},
         LoadCase{"TooManyEntrants", true, [](World& w) { fixtureOf(w).writeEntrantsFor(52); },
-                 "TournamentTemp.kdk", "holds 52 lines"},
+                 "TournamentTemp.kdk", "line 52, item 1: expected the end of the file after the 51"},
         LoadCase{"EntrantNotANumber", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
@@ -105,21 +105,50 @@ INSTANTIATE_TEST_SUITE_P(
                      text.replace(0, 5, "1,5,1");
                      w.folder.write("Files/TournamentTemp.kdk", text);
                  },
-                 "International5.kdk", "could not be opened"},
+                 "TournamentTemp.kdk",
+                 "line 1, item 2: expected a division that exists, but division 5 of country 1 has "
+                 "no team file (Files\\International5.kdk could not be opened)"},
         LoadCase{"NoSuchTeam", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
                      text.replace(0, 5, "1,2,9"); // division 2 holds six
                      w.folder.write("Files/TournamentTemp.kdk", text);
                  },
-                 "International2.kdk", "the file ends before it"},
+                 "TournamentTemp.kdk",
+                 "line 1, item 3: expected a team of division 2 of country 1, which has 6 teams in "
+                 "Files\\International2.kdk, found team 9"},
         LoadCase{"TeamNumberZero", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
                      text.replace(0, 5, "1,1,0");
                      w.folder.write("Files/TournamentTemp.kdk", text);
                  },
-                 "International1.kdk", "a team numbered from 1"},
+                 "TournamentTemp.kdk", "line 1, item 3: expected a team number from 1 to 24, found 0"},
+        LoadCase{"CountryOutOfTheTables", false,
+                 [](World& w) {
+                     std::string text = w.folder.read("Files/TournamentTemp.kdk");
+                     text.replace(0, 1, "4");
+                     w.folder.write("Files/TournamentTemp.kdk", text);
+                 },
+                 "TournamentTemp.kdk", "line 1, item 1: expected a country number from 1 to 3"},
+        // Team selection once wrote a team twice; the championship would
+        // then have played it against itself.
+        LoadCase{"TeamEnteredTwice", false,
+                 [](World& w) {
+                     std::string text = w.folder.read("Files/TournamentTemp.kdk");
+                     const size_t second = text.find("\r\n") + 2;
+                     const size_t third = text.find("\r\n", second) + 2;
+                     const size_t fourth = text.find("\r\n", third) + 2;
+                     text.replace(third, fourth - third, text.substr(0, second));
+                     w.folder.write("Files/TournamentTemp.kdk", text);
+                 },
+                 "TournamentTemp.kdk", "line 3, item 1: expected a team not entered before"},
+        LoadCase{"StageFlagNeitherYesNorNo", false,
+                 [](World& w) {
+                     fixtureOf(w).writeStagesFor(
+                         withStage(finalsStages(), 2, [](StageRecord& s) { s.Shootout = 1; }));
+                 },
+                 "valochamp.kdk", "record 3: expected Shootout -1 (yes) or 0 (no), found 1"},
         LoadCase{"GroupsOfFourThatDoNotDivide", false,
                  [](World& w) {
                      w.values.TeamCount = 14;
@@ -147,9 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"PlayOffsAsGroups", true,
                  [](World& w) {
                      fixtureOf(w).writeStagesFor(withStage(
-                         fullStages(), 1, [](StageRecord& s) { s.IsGroupStage = kFlagYes; }));
+                         fullStages(), 1, [](StageRecord& s) {
+                             s.IsGroupStage = kFlagYes;
+                             s.RoundRobins = 1;
+                         }));
                  },
-                 "valochampfull.kdk", "groups of 4"},
+                 "valochampfull.kdk", "record 2: expected stage 2"},
         LoadCase{"QualifyingWithoutItsHost", true,
                  [](World& w) {
                      w.values.TeamCount = 50;

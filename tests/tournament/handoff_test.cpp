@@ -153,9 +153,14 @@ TEST_P(BadResultTest, StopsTheChampionshipWithOneError) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BadResultTest,
                          ::testing::Values(BadResult{"Missing", nullptr, "could not be opened"},
-                                           BadResult{"Short", "2\r\n", "item 2"},
+                                           BadResult{"Short", "2\r\n", "line 2, item 1: expected an integer, found the end"},
                                            BadResult{"NotANumber", "two,1\r\n", "an integer"},
-                                           BadResult{"Negative", "-1,0\r\n", "goals from 0"}),
+                                           BadResult{"Negative", "-1,0\r\n", "goals from 0"},
+                                           // A score near the 32-bit limit would overflow the
+                                           // table's goal difference.
+                                           BadResult{"Huge", "1,2147483647\r\n",
+                                                     "line 1, item 2: expected the away team's "
+                                                     "goals from 0 to 999, found 2147483647"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HandOff, ASetUpThatCannotBeWrittenLeavesTheFixtureToPlayAgain) {
