@@ -240,28 +240,10 @@ void Championship::DrawSlots() {
     addDrawLines(out, drawnOrder);
     out.save(resolvePath(programFolder_, kDrawFileName));
 
+    // Every team of the stage goes in, the order they come back in is the draw.
+    const std::vector<Entrant> entering(s.Slots.begin() + 1, s.Slots.begin() + 1 + n);
     ItemReader in = ItemReader::open(resolvePath(programFolder_, kDrawFileName));
-    std::vector<int> lines;
-    std::vector<Entrant> read = readDrawFile(in, n, &lines);
-    // What comes back must be the teams that went in, each once: anything
-    // else would put a team in the stage twice, or one from nowhere.
-    std::vector<bool> placed(static_cast<size_t>(n) + 1, false);
-    for (size_t k = 0; k < read.size(); ++k) {
-        Entrant& e = read[k];
-        int from = 0;
-        for (int slot = 1; slot <= n && from == 0; ++slot)
-            if (!placed[static_cast<size_t>(slot)] && s.Slots[static_cast<size_t>(slot)].ref() == e.ref())
-                from = slot;
-        if (from == 0)
-            throw FileError::atLine(in.fileName(), lines[k], 1, 0,
-                                    "one of the " + std::to_string(n) +
-                                        " teams being drawn, each once, found " +
-                                        std::to_string(e.CountryNo) + "," +
-                                        std::to_string(e.DivisionNo) + "," +
-                                        std::to_string(e.TeamNo));
-        placed[static_cast<size_t>(from)] = true;
-        e.Goals = 0;
-    }
+    const std::vector<Entrant> read = readDrawnOrder(in, entering);
     for (int slot = 1; slot <= n; ++slot)
         s.Slots[static_cast<size_t>(slot)] = read[static_cast<size_t>(slot - 1)];
 }

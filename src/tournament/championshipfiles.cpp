@@ -81,6 +81,27 @@ std::vector<Entrant> readDrawFile(ItemReader& in, int slotCount, std::vector<int
     return order;
 }
 
+std::vector<Entrant> readDrawnOrder(ItemReader& in, const std::vector<Entrant>& drawn) {
+    std::vector<int> lines;
+    std::vector<Entrant> order = readDrawFile(in, static_cast<int>(drawn.size()), &lines);
+    std::vector<bool> placed(drawn.size(), false);
+    for (size_t k = 0; k < order.size(); ++k) {
+        Entrant& e = order[k];
+        size_t from = drawn.size();
+        for (size_t d = 0; d < drawn.size() && from == drawn.size(); ++d)
+            if (!placed[d] && drawn[d].ref() == e.ref())
+                from = d;
+        if (from == drawn.size())
+            throw FileError::atLine(in.fileName(), lines[k], 1, 0,
+                                    "one of the " + std::to_string(drawn.size()) +
+                                        " teams being drawn, each once, found " +
+                                        refText(e.ref()));
+        placed[from] = true;
+        e.Goals = 0;
+    }
+    return order;
+}
+
 void addDrawLines(ItemWriter& out, const std::vector<Entrant>& order) {
     for (const Entrant& e : order)
         out.addInt(e.CountryNo)

@@ -43,6 +43,10 @@ std::vector<Entrant> readEntrantsFile(ItemReader& in, int teamCount,
 // very teams drawn is the draw's own check.
 std::vector<Entrant> readDrawFile(ItemReader& in, int slotCount,
                                   std::vector<int>* lines = nullptr);
+// The draw file read back: `drawn.size()` entrants that must be the very
+// teams of `drawn`, each once (in any order); anything else would put a team
+// in the stage twice, or one from nowhere. Goals start at 0.
+std::vector<Entrant> readDrawnOrder(ItemReader& in, const std::vector<Entrant>& drawn);
 // One line per entrant, in the order given.
 void addDrawLines(ItemWriter& out, const std::vector<Entrant>& order);
 
