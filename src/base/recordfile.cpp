@@ -236,18 +236,18 @@ void replaceFileDurably(const std::filesystem::path& path, const std::string& co
 
 void replaceRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes) {
     if (recordNo < 1)
-        throw FileError(path.string(), recordNo, "a record number from 1");
+        throw FileError::atRecord(path.string(), recordNo, "a record number from 1");
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         throw FileError(path.string(), 0, "the file could not be opened");
     if (::access(path.c_str(), W_OK) != 0)
-        throw FileError(path.string(), 0, "the file may not be written (it is read-only)");
+        throw FileError(path.string(), 0, "the file could not be written (it is read-only)");
     std::string content = readWholeFile(path);
     const size_t offset = static_cast<size_t>(recordNo - 1) * bytes.size();
     if (content.size() < offset + bytes.size())
-        throw FileError(path.string(), recordNo,
-                        "a record of " + std::to_string(bytes.size()) +
-                            " bytes (the file ends before it)");
+        throw FileError::atRecord(path.string(), recordNo,
+                                  "a record of " + std::to_string(bytes.size()) +
+                                      " bytes (the file ends before it)");
     std::memcpy(content.data() + offset, bytes.data(), bytes.size());
     // A linked file is replaced where it really lives, so the link stays.
     std::error_code ec;

@@ -20,8 +20,11 @@
 #include "gamefolder.h"
 #include "match/matchengine.h"
 #include "match/penaltyfile.h"
+#include "shell/cardsets.h"
 #include "shell/titlemenu.h"
 #include "teams/teamselection.h"
+#include "tournament/championship.h"
+#include "tournament/stagerecord.h"
 #include "widgets/recordingmessages.h"
 
 namespace kickdeck::test {
@@ -132,6 +135,49 @@ std::vector<WriterCase> writerCases() {
                  return w.caught([&] {
                      engine->EndMatch();
                      EXPECT_FALSE(engine->state().Leaving);
+                 });
+             });
+         }},
+        {"draw file", "TransferFile.kdk",
+         [](Writers& w) {
+             // Four teams drawn into one group, then a final.
+             StageRecord groups;
+             groups.StageName = "Group";
+             groups.IsGroupStage = kFlagYes;
+             groups.RoundRobins = 1;
+             groups.SeededDraw = kFlagYes;
+             StageRecord final;
+             final.StageName = "Final";
+             std::string stages;
+             for (const StageRecord& stage : {groups, final}) {
+                 const auto bytes = encodeStageRecord(stage);
+                 stages.append(bytes.begin(), bytes.end());
+             }
+             w.folder.write("Files/cup.kdk", stages);
+             w.folder.write("Files/TournamentTemp.kdk",
+                            "1,1,1,#TRUE#\r\n1,1,2,#FALSE#\r\n1,1,3,#FALSE#\r\n1,1,4,#FALSE#\r\n");
+             w.random.fallBackTo(7);
+             auto championship = std::make_shared<Championship>(
+                 w.folder.path(), ChampionshipValues{"cup", "Cup.gif", 2, 4, false}, w.random,
+                 w.messages);
+             return std::function<std::string()>([&w, championship] {
+                 return w.caught([&] { EXPECT_FALSE(championship->load()); });
+             });
+         }},
+        {"cardset file", "SkinCards.txt",
+         [](Writers& w) {
+             return std::function<std::string()>(
+                 [&w] { return w.caught([&] { writeCardsetFile(w.folder.path(), "Classic"); }); });
+         }},
+        // The editor's save rewrites the whole team file through a copy, so
+        // it meets a full disk too. The old file must hold the record.
+        {"editor's team record", "International1.kdk",
+         [](Writers& w) {
+             return std::function<std::string()>([&w] {
+                 return w.caught([&] {
+                     TeamRecord team;
+                     team.TeamName = "Changed";
+                     replaceTeamRecord(w.folder.path(), "International", 1, 1, team);
                  });
              });
          }},
