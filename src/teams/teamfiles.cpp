@@ -82,6 +82,7 @@ std::vector<DivisionEntry> readDivisionList(ItemReader& reader, const std::strin
         }
         DivisionEntry entry;
         entry.teamCount = reader.readInt(0, kMaxCount, "a team count");
+        entry.line = reader.line();
         entry.name = reader.readString();
         divisions.push_back(std::move(entry));
     }

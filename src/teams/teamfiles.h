@@ -44,6 +44,7 @@ struct CountryEntry {
 struct DivisionEntry {
     int teamCount = 0;
     std::string name;
+    int line = 0; // where in the division list the entry starts
 };
 
 // All folders below are the program folder; names inside are resolved
