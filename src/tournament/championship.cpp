@@ -74,8 +74,8 @@ bool Championship::load() {
         const int stored = static_cast<int>(stages_.size()) - 1;
         if (stored != values_.StageCount)
             throw FileError(stageFile, 0,
-                            "holds " + std::to_string(stored) +
-                                " stages, but the championship list says " +
+                            "holds " + std::to_string(stored) + " stages, but " +
+                                kChampionshipListName + " gives the championship " +
                                 std::to_string(values_.StageCount));
         checkChampionshipStructure(values_.BaseName, values_.TeamCount, stages_);
 
@@ -322,9 +322,14 @@ void Championship::writeMatchSetUp() const {
 }
 
 void Championship::readMatchResult() {
-    const std::array<int, 2> goals = kickdeck::readMatchResult(programFolder_);
-    state_.Slots[static_cast<size_t>(state_.FixtureSlots[1])].Goals = goals[0];
-    state_.Slots[static_cast<size_t>(state_.FixtureSlots[2])].Goals = goals[1];
+    Entrant& home = state_.Slots[static_cast<size_t>(state_.FixtureSlots[1])];
+    Entrant& away = state_.Slots[static_cast<size_t>(state_.FixtureSlots[2])];
+    const std::array<int, 2> firstLeg = {home.Goals, away.Goals};
+    const bool secondLeg = twoLegs() && state_.MatchdayNo == 2;
+    const std::array<int, 2> goals =
+        kickdeck::readMatchResult(programFolder_, secondLeg ? &firstLeg : nullptr);
+    home.Goals = goals[0];
+    away.Goals = goals[1];
 }
 
 ChampionshipNext Championship::EndGame() {

@@ -51,8 +51,11 @@ std::vector<Entrant> readDrawnOrder(ItemReader& in, const std::vector<Entrant>& 
 void addDrawLines(ItemWriter& out, const std::vector<Entrant>& order);
 
 // The result of a fixture played on the match screen: home goals, away
-// goals (index 0 and 1).
-std::array<int, 2> readMatchResult(ItemReader& in);
-std::array<int, 2> readMatchResult(const std::filesystem::path& programFolder);
+// goals (index 0 and 1). A second leg's result is the aggregate, which the
+// match started from the first leg's goals: `firstLeg` gives them, and a
+// result below them cannot have come from the match.
+std::array<int, 2> readMatchResult(ItemReader& in, const std::array<int, 2>* firstLeg = nullptr);
+std::array<int, 2> readMatchResult(const std::filesystem::path& programFolder,
+                                   const std::array<int, 2>* firstLeg = nullptr);
 
 } // namespace kickdeck

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                      stages.pop_back();
                      fixtureOf(w).writeStagesFor(stages);
                  },
-                 "valochamp.kdk", "holds 3 stages, but the championship list says 4"},
+                 "valochamp.kdk",
+                 "holds 3 stages, but Files\\Tournaments.kdk gives the championship 4"},
         LoadCase{"StageFileLong", true,
                  [](World& w) {
                      auto stages = fullStages();

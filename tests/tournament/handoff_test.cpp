@@ -127,6 +127,25 @@ TEST_F(HandOff, ALevelTieFromTheMatchIsReportedOnceAndTheChampionshipGoesOn) {
     EXPECT_EQ(state().StageNo, 2);
 }
 
+// A second leg's result is the aggregate, which the match starts from the
+// first leg's goals; one below them cannot have come from the match and
+// would have quietly undone the first leg.
+TEST_F(HandOff, ASecondLegResultBelowTheFirstLegGoalsIsRefused) {
+    cup({1});
+    ASSERT_TRUE(load());
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);
+    ASSERT_EQ(endGame("2,0\r\n"), ChampionshipNext::Stay);
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay); // leg 2
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);
+    EXPECT_EQ(endGame("1,1\r\n"), ChampionshipNext::ShowTitle);
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("TournamentMatchResult.kdk\", line 1, item 2: expected the "
+                                      "away team's aggregate over both legs from 2 to 999, found 1"),
+              std::string::npos)
+        << messages.errors[0];
+}
+
 struct BadResult {
     const char* name;
     const char* content; // nullptr: no file
