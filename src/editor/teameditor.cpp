@@ -68,7 +68,7 @@ void TeamEditor::LoadCountryList() {
     std::vector<CountryEntry> countries = readMasterList(programFolder_);
     if (countries.empty())
         throw FileError(resolvePath(programFolder_, kMasterList).string(), 1,
-                        "a country count of at least 1");
+                        "a country count of at least 1, found 0");
     countryNames_.clear();
     for (CountryEntry& country : countries)
         countryNames_.push_back(std::move(country.name));
