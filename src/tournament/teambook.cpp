@@ -1,5 +1,7 @@
 #include "tournament/teambook.h"
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -8,6 +10,33 @@
 #include "base/recordfile.h"
 
 namespace kickdeck {
+
+namespace {
+
+// A division holds at most a few dozen teams; a team file is read only as
+// far as any reference can reach, so a huge file costs no more than a
+// small one.
+constexpr size_t kMostTeamFileBytes = 32767 * static_cast<size_t>(kTeamRecordSize);
+
+std::string readTeamFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw FileError(path.string(), 0, "the file could not be opened (it is a folder)");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError(path.string(), 0, "the file could not be opened");
+    const auto size = std::filesystem::file_size(path, ec);
+    std::string bytes(ec ? kMostTeamFileBytes
+                         : static_cast<size_t>(std::min<std::uintmax_t>(size, kMostTeamFileBytes)),
+                      '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        throw FileError(path.string(), 0, "the file could not be read");
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+} // namespace
 
 void TeamBook::load(const std::filesystem::path& programFolder, const std::vector<TeamRef>& refs) {
     load(programFolder, refs, std::string(), {});
@@ -37,7 +66,7 @@ void TeamBook::load(const std::filesystem::path& programFolder, const std::vecto
                 throw FileError(name, 0, "a team file name that is one plain file name");
             std::string bytes;
             try {
-                bytes = readWholeFile(resolvePath(programFolder, name));
+                bytes = readTeamFile(resolvePath(programFolder, name));
             } catch (const FileError&) {
                 if (line == 0)
                     throw;

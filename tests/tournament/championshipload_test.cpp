@@ -225,3 +225,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace kickdeck::test
+
+namespace kickdeck::test {
+namespace {
+
+using ChampionshipLoad = ChampionshipFixture;
+
+// A team file of a gigabyte (here sparse, so the test stays quick) used to
+// be read whole into memory at the championship's start.
+TEST_F(ChampionshipLoad, AHugeTeamFileIsReadOnlyAsFarAsATeamCanReach) {
+    finals();
+    std::filesystem::resize_file(folder.path() / "Files" / "International1.kdk", 1ull << 30);
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_EQ(championship->teams().name(teamRef(1)), "Team 1");
+}
+
+} // namespace
+} // namespace kickdeck::test
