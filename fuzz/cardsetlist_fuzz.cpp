@@ -35,10 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             KICKDECK_FUZZ_CHECK(lower(list[i - 1]) <= lower(list[i]));
     }
     // Every entry that can be a cardset is offered.
-    const auto offered = static_cast<size_t>(
-        std::count_if(entries.begin(), entries.end(), [](const std::string& e) {
-            return isCardsetName(e);
-        }));
+    const auto offered = static_cast<size_t>(std::count_if(
+        entries.begin(), entries.end(), [](const std::string& e) { return isCardsetName(e); }));
     KICKDECK_FUZZ_CHECK(offered == list.size());
     return 0;
 }

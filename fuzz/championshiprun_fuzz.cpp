@@ -61,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const bool randomize = (data[0] & 0x80) != 0;
     const char* const names[] = {"valochamp", "valochampfull", "cup"};
     const std::string baseName = names[data[1] % 3];
-    const int teamCount =
-        baseName == "valochamp" ? 16 : baseName == "valochampfull" ? 51 : 2 + (data[0] & 0x7F) % 50;
+    const int teamCount = baseName == "valochamp"       ? 16
+                          : baseName == "valochampfull" ? 51
+                                                        : 2 + (data[0] & 0x7F) % 50;
     const std::string stageBytes = fuzz::bytes(data + 2, size - 2);
 
     std::vector<StageRecord> stages;
@@ -79,17 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     folder.write(baseName + ".kdk", stageBytes);
     std::string entrants;
     for (int t = 1; t <= teamCount; ++t)
-        entrants += "1," + std::to_string((t - 1) / 10 + 1) + "," + std::to_string((t - 1) % 10 + 1) +
-                    ",#FALSE#\r\n";
+        entrants += "1," + std::to_string((t - 1) / 10 + 1) + "," +
+                    std::to_string((t - 1) % 10 + 1) + ",#FALSE#\r\n";
     folder.write("TournamentTemp.kdk", entrants);
 
     const int stageCount = static_cast<int>(stages.size()) - 1;
     SystemRandom random(size);
     RecordingMessages messages;
-    Championship championship(folder.path(),
-                              ChampionshipValues{baseName, "Cup.gif", stageCount, teamCount,
-                                                 randomize},
-                              random, messages);
+    Championship championship(
+        folder.path(), ChampionshipValues{baseName, "Cup.gif", stageCount, teamCount, randomize},
+        random, messages);
     KICKDECK_FUZZ_CHECK(championship.load());
     ChampionshipNext next = ChampionshipNext::Stay;
     for (int press = 0; press < 100000 && next == ChampionshipNext::Stay; ++press)

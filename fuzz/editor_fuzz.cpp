@@ -43,9 +43,10 @@ std::string take(const std::uint8_t*& data, size_t& size) {
 
 void checkView(const TeamEditor& editor) {
     const TeamEditView& view = editor.view();
-    const int teams = editor.divisionCount() > 0 ? editor.divisionTeamCounts()[static_cast<size_t>(
-                                                       editor.selection().DivisionNo)]
-                                                 : 0;
+    const int teams =
+        editor.divisionCount() > 0
+            ? editor.divisionTeamCounts()[static_cast<size_t>(editor.selection().DivisionNo)]
+            : 0;
     for (int row = 1; row <= TeamEditor::kTeams; ++row)
         if (view.rows[static_cast<size_t>(row)].visible)
             KICKDECK_FUZZ_CHECK(row <= teams);
@@ -111,17 +112,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // A save of what was shown writes that record back unchanged in size.
     if (editor.view().cmdSubmitEnabled) {
         const auto before = std::filesystem::file_size(
-            resolvePath(folder.path(), teamFileName(editor.countryNames()[static_cast<size_t>(
-                                                        editor.selection().CountryNo - 1)],
-                                                    editor.selection().DivisionNo)),
+            resolvePath(
+                folder.path(),
+                teamFileName(
+                    editor.countryNames()[static_cast<size_t>(editor.selection().CountryNo - 1)],
+                    editor.selection().DivisionNo)),
             ignored);
         editor.setText(EditBox::Skill, "50");
         editor.setText(EditBox::Coefficient, "50");
         editor.SubmitTeam();
         const auto after = std::filesystem::file_size(
-            resolvePath(folder.path(), teamFileName(editor.countryNames()[static_cast<size_t>(
-                                                        editor.selection().CountryNo - 1)],
-                                                    editor.selection().DivisionNo)),
+            resolvePath(
+                folder.path(),
+                teamFileName(
+                    editor.countryNames()[static_cast<size_t>(editor.selection().CountryNo - 1)],
+                    editor.selection().DivisionNo)),
             ignored);
         KICKDECK_FUZZ_CHECK(before == after);
     }

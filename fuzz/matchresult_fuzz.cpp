@@ -8,8 +8,8 @@ using namespace kickdeck;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // A single match, then a second leg after a 2:1 first leg.
     const std::array<int, 2> firstLeg = {2, 1};
-    for (const std::array<int, 2>* least : {static_cast<const std::array<int, 2>*>(nullptr),
-                                            &firstLeg}) {
+    for (const std::array<int, 2>* least :
+         {static_cast<const std::array<int, 2>*>(nullptr), &firstLeg}) {
         ItemReader reader = fuzz::itemInput(data, size, kMatchResultName);
         fuzz::expectReadOrRefusal([&] {
             const auto goals = readMatchResult(reader, least);

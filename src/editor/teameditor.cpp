@@ -110,13 +110,12 @@ void TeamEditor::LoadDivisionList() {
         return;
     }
     if (static_cast<int>(divisions.size()) > kDivisions) {
-        messages_.error(FileError::atLine(divisionListName(),
-                                          divisions[static_cast<size_t>(kDivisions)].line, 1, 0,
-                                          "at most " + decimal(kDivisions) +
-                                              " divisions; the list holds " +
-                                              decimal(static_cast<int>(divisions.size())) +
-                                              " divisions and the editor lists the first " +
-                                              decimal(kDivisions))
+        messages_.error(FileError::atLine(
+                            divisionListName(), divisions[static_cast<size_t>(kDivisions)].line, 1,
+                            0,
+                            "at most " + decimal(kDivisions) + " divisions; the list holds " +
+                                decimal(static_cast<int>(divisions.size())) +
+                                " divisions and the editor lists the first " + decimal(kDivisions))
                             .what());
         divisions.resize(kDivisions);
     }

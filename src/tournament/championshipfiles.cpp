@@ -94,8 +94,7 @@ std::vector<Entrant> readDrawnOrder(ItemReader& in, const std::vector<Entrant>& 
         if (from == drawn.size())
             throw FileError::atLine(in.fileName(), lines[k], 1, 0,
                                     "one of the " + std::to_string(drawn.size()) +
-                                        " teams being drawn, each once, found " +
-                                        refText(e.ref()));
+                                        " teams being drawn, each once, found " + refText(e.ref()));
         placed[from] = true;
         e.Goals = 0;
     }
@@ -116,10 +115,10 @@ std::array<int, 2> readMatchResult(ItemReader& in, const std::array<int, 2>* fir
     std::array<int, 2> goals{};
     const char* const sides[2] = {"the home team's", "the away team's"};
     for (size_t side = 0; side < 2; ++side)
-        goals[side] =
-            firstLeg ? in.readInt((*firstLeg)[side], kMostResultGoals,
-                                  std::string(sides[side]) + " aggregate over both legs")
-                     : in.readInt(0, kMostResultGoals, std::string(sides[side]) + " goals");
+        goals[side] = firstLeg
+                          ? in.readInt((*firstLeg)[side], kMostResultGoals,
+                                       std::string(sides[side]) + " aggregate over both legs")
+                          : in.readInt(0, kMostResultGoals, std::string(sides[side]) + " goals");
     return goals;
 }
 

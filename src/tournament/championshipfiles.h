@@ -41,8 +41,7 @@ std::vector<Entrant> readEntrantsFile(ItemReader& in, int teamCount,
 // The draw's new order of `slotCount` entrants (country, division, team,
 // human, form). Only the values are checked here; that the order holds the
 // very teams drawn is the draw's own check.
-std::vector<Entrant> readDrawFile(ItemReader& in, int slotCount,
-                                  std::vector<int>* lines = nullptr);
+std::vector<Entrant> readDrawFile(ItemReader& in, int slotCount, std::vector<int>* lines = nullptr);
 // The draw file read back: `drawn.size()` entrants that must be the very
 // teams of `drawn`, each once (in any order); anything else would put a team
 // in the stage twice, or one from nowhere. Goals start at 0.

@@ -119,11 +119,11 @@ std::vector<StageRecord> readStageFile(std::istream& in, const std::string& file
                             " bytes, found a bigger one");
     std::vector<StageRecord> stages(1);
     for (size_t offset = 0; offset + kStageRecordSize <= bytes.size(); offset += kStageRecordSize)
-        stages.push_back(checked(decodeStageRecord(std::vector<std::uint8_t>(
-                                     bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                                     bytes.begin() +
-                                         static_cast<std::ptrdiff_t>(offset + kStageRecordSize))),
-                                 fileName, static_cast<int>(stages.size())));
+        stages.push_back(
+            checked(decodeStageRecord(std::vector<std::uint8_t>(
+                        bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(offset + kStageRecordSize))),
+                    fileName, static_cast<int>(stages.size())));
     return stages;
 }
 

@@ -53,8 +53,8 @@ void TeamBook::load(const std::filesystem::path& programFolder, const std::vecto
         const std::string stem = countryStem(ref.CountryNo);
         const std::string name = teamFileName(stem, ref.DivisionNo);
         const int line = n < lines.size() ? lines[n] : 0;
-        const std::string division = "division " + std::to_string(ref.DivisionNo) +
-                                     " of country " + std::to_string(ref.CountryNo);
+        const std::string division = "division " + std::to_string(ref.DivisionNo) + " of country " +
+                                     std::to_string(ref.CountryNo);
         if (ref.CountryNo < 1 || ref.DivisionNo < 1 || ref.TeamNo < 1)
             throw FileError(name, ref.TeamNo,
                             "a team numbered from 1 (country " + std::to_string(ref.CountryNo) +

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "base/fileerror.h"
-#include "base/paths.h"
 #include "base/itemfile.h"
+#include "base/paths.h"
 #include "shell/cardsets.h"
 #include "shell/skinselect.h"
 #include "support/tempfolder.h"

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"TooFewEntrants", false, [](World& w) { fixtureOf(w).writeEntrantsFor(15); },
                  "TournamentTemp.kdk", "line 16, item 1: expected entrant 16 of 16, found the end"},
         LoadCase{"TooManyEntrants", true, [](World& w) { fixtureOf(w).writeEntrantsFor(52); },
-                 "TournamentTemp.kdk", "line 52, item 1: expected the end of the file after the 51"},
+                 "TournamentTemp.kdk",
+                 "line 52, item 1: expected the end of the file after the 51"},
         LoadCase{"EntrantNotANumber", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                      text.replace(0, 5, "1,1,0");
                      w.folder.write("Files/TournamentTemp.kdk", text);
                  },
-                 "TournamentTemp.kdk", "line 1, item 3: expected a team number from 1 to 24, found 0"},
+                 "TournamentTemp.kdk",
+                 "line 1, item 3: expected a team number from 1 to 24, found 0"},
         LoadCase{"CountryOutOfTheTables", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
@@ -176,11 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "valochamp.kdk", "four groups of four"},
         LoadCase{"PlayOffsAsGroups", true,
                  [](World& w) {
-                     fixtureOf(w).writeStagesFor(withStage(
-                         fullStages(), 1, [](StageRecord& s) {
-                             s.IsGroupStage = kFlagYes;
-                             s.RoundRobins = 1;
-                         }));
+                     fixtureOf(w).writeStagesFor(withStage(fullStages(), 1, [](StageRecord& s) {
+                         s.IsGroupStage = kFlagYes;
+                         s.RoundRobins = 1;
+                     }));
                  },
                  "valochampfull.kdk", "record 2: expected stage 2"},
         LoadCase{"QualifyingWithoutItsHost", true,

@@ -140,9 +140,10 @@ TEST_F(HandOff, ASecondLegResultBelowTheFirstLegGoalsIsRefused) {
     ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);
     EXPECT_EQ(endGame("1,1\r\n"), ChampionshipNext::ShowTitle);
     ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_NE(messages.errors[0].find("TournamentMatchResult.kdk\", line 1, item 2: expected the "
-                                      "away team's aggregate over both legs from 2 to 999, found 1"),
-              std::string::npos)
+    EXPECT_NE(
+        messages.errors[0].find("TournamentMatchResult.kdk\", line 1, item 2: expected the "
+                                "away team's aggregate over both legs from 2 to 999, found 1"),
+        std::string::npos)
         << messages.errors[0];
 }
 
@@ -170,17 +171,19 @@ TEST_P(BadResultTest, StopsTheChampionshipWithOneError) {
     EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::ShowTitle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadResultTest,
-                         ::testing::Values(BadResult{"Missing", nullptr, "could not be opened"},
-                                           BadResult{"Short", "2\r\n", "line 2, item 1: expected an integer, found the end"},
-                                           BadResult{"NotANumber", "two,1\r\n", "an integer"},
-                                           BadResult{"Negative", "-1,0\r\n", "goals from 0"},
-                                           // A score near the 32-bit limit would overflow the
-                                           // table's goal difference.
-                                           BadResult{"Huge", "1,2147483647\r\n",
-                                                     "line 1, item 2: expected the away team's "
-                                                     "goals from 0 to 999, found 2147483647"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadResultTest,
+    ::testing::Values(BadResult{"Missing", nullptr, "could not be opened"},
+                      BadResult{"Short", "2\r\n",
+                                "line 2, item 1: expected an integer, found the end"},
+                      BadResult{"NotANumber", "two,1\r\n", "an integer"},
+                      BadResult{"Negative", "-1,0\r\n", "goals from 0"},
+                      // A score near the 32-bit limit would overflow the
+                      // table's goal difference.
+                      BadResult{"Huge", "1,2147483647\r\n",
+                                "line 1, item 2: expected the away team's "
+                                "goals from 0 to 999, found 2147483647"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HandOff, ASetUpThatCannotBeWrittenLeavesTheFixtureToPlayAgain) {
     finals(false, {1});
