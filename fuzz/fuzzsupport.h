@@ -70,6 +70,8 @@ class ScratchFolder {
         path_ = made;
         std::filesystem::create_directories(path_ / "Files");
     }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);

@@ -46,6 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             KICKDECK_FUZZ_CHECK(side.Score >= 0 && side.Score <= kMaxStartingScore);
             KICKDECK_FUZZ_CHECK(setUp.sideLine[static_cast<size_t>(s)] >= 1);
         }
+        // The team references, against one division of ten teams and one
+        // of three: either both records are read, or the error names the
+        // set-up's line.
+        static fuzz::ScratchFolder league;
+        static const bool made = [] {
+            for (int d = 1; d <= 2; ++d)
+                for (int t = 1; t <= (d == 1 ? 10 : 3); ++t)
+                    writeTeamRecord(league.path(), "International", d, t, team("Team", 50));
+            return true;
+        }();
+        (void)made;
+        try {
+            readMatchTeams(league.path(), setUp);
+        } catch (const FileError& error) {
+            fuzz::checkMessage(error);
+            KICKDECK_FUZZ_CHECK(std::string_view(error.what()).find("Temp.kdk") !=
+                                std::string_view::npos);
+        }
         static SystemRandom random(7);
         static QuietMessages messages;
         static NoHost host;
