@@ -3,7 +3,7 @@
 // the team count of a championship of another name and the randomize box,
 // then which championship) and its stage file; one the check passes is
 // played through, every fixture simulated, until the button leads back to
-// the title.
+// the title, with the groups and the fixture list leafed through on the way.
 //
 // Input: byte 0 low seven bits + 2 = team count of "cup", top bit the
 // randomize box; byte 1 modulo 3 picks "valochamp", "valochampfull" or
@@ -92,8 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         random, messages);
     KICKDECK_FUZZ_CHECK(championship.load());
     ChampionshipNext next = ChampionshipNext::Stay;
-    for (int press = 0; press < 100000 && next == ChampionshipNext::Stay; ++press)
+    for (int press = 0; press < 100000 && next == ChampionshipNext::Stay; ++press) {
         next = championship.cmdPlayNextClick();
+        // Now and then the player leafs through the groups and the list.
+        if (press % 7 == 0) {
+            championship.cmdGroupsClick();
+            for (int page = 0; page < 12; ++page)
+                championship.cmdNextClick();
+            championship.cmdPreviousClick();
+            championship.cmdGroupsClick();
+            championship.cmdDownClick();
+            championship.cmdDownClick();
+            championship.cmdUpClick();
+        }
+    }
     KICKDECK_FUZZ_CHECK(next == ChampionshipNext::ShowTitle);
     KICKDECK_FUZZ_CHECK(!championship.broken());
     KICKDECK_FUZZ_CHECK(championship.state().StageNo == stageCount);
