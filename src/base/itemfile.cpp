@@ -11,17 +11,45 @@ ItemReader::ItemReader(std::string content, std::string fileName)
     : content_(std::move(content)), fileName_(std::move(fileName)) {}
 
 ItemReader ItemReader::open(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxFileSize)
+        throw FileError(path.string(), 0,
+                        "a file of at most " + std::to_string(kMaxFileSize / 1024) +
+                            " KB, found one of " + std::to_string(size / 1024) + " KB");
     return ItemReader(readWholeFile(path), path.string());
 }
 
+void ItemReader::advance(size_t to) {
+    for (size_t i = pos_; i < to; ++i) {
+        const char c = content_[i];
+        if (c == '\n' || (c == '\r' && (i + 1 >= content_.size() || content_[i + 1] != '\n')))
+            ++lineNo_;
+    }
+    pos_ = to;
+}
+
 void ItemReader::skipBlanks() {
-    while (pos_ < content_.size()) {
-        char c = content_[pos_];
+    size_t end = pos_;
+    while (end < content_.size()) {
+        char c = content_[end];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            ++pos_;
+            ++end;
         else
             break;
     }
+    advance(end);
+}
+
+int ItemReader::nextLine() {
+    skipBlanks();
+    return lineNo_;
+}
+
+FileError ItemReader::error(const std::string& expected) const {
+    if (itemLine_ == 0)
+        return FileError(fileName_, itemNo_, expected);
+    return FileError::atLine(fileName_, itemLine_, lineItem_, itemNo_, expected);
 }
 
 bool ItemReader::atEnd() {
@@ -33,17 +61,22 @@ std::string ItemReader::nextItem(const char* expected, bool* quoted) {
     ++itemNo_;
     // Line ends between items are separators like commas; blank lines carry no item.
     skipBlanks();
+    lineItem_ = lineNo_ == itemLine_ ? lineItem_ + 1 : 1;
+    itemLine_ = lineNo_;
     if (pos_ >= content_.size())
-        throw FileError(fileName_, itemNo_, expected);
+        throw error(std::string(expected) + ", found the end of the file");
     std::string text;
     *quoted = false;
     if (content_[pos_] == '"') {
         *quoted = true;
         size_t close = content_.find('"', pos_ + 1);
         if (close == std::string::npos)
-            throw FileError(fileName_, itemNo_, std::string(expected) + " (unterminated quote)");
+            throw error(std::string(expected) + " (unterminated quote)");
+        if (close - pos_ - 1 > kMaxItemLength)
+            throw error(std::string(expected) + " of at most " + std::to_string(kMaxItemLength) +
+                        " characters, found one of " + std::to_string(close - pos_ - 1));
         text = content_.substr(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
+        advance(close + 1);
         while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t'))
             ++pos_;
     } else {
@@ -51,6 +84,9 @@ std::string ItemReader::nextItem(const char* expected, bool* quoted) {
         while (end < content_.size() && content_[end] != ',' && content_[end] != '\r' &&
                content_[end] != '\n')
             ++end;
+        if (end - pos_ > kMaxItemLength)
+            throw error(std::string(expected) + " of at most " + std::to_string(kMaxItemLength) +
+                        " characters, found one of " + std::to_string(end - pos_));
         text = content_.substr(pos_, end - pos_);
         while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
             text.pop_back();
@@ -60,12 +96,11 @@ std::string ItemReader::nextItem(const char* expected, bool* quoted) {
     if (pos_ < content_.size()) {
         if (content_[pos_] == ',') {
             ++pos_;
-        } else if (content_[pos_] == '\r') {
-            ++pos_;
-            if (pos_ < content_.size() && content_[pos_] == '\n')
-                ++pos_;
-        } else if (content_[pos_] == '\n') {
-            ++pos_;
+        } else if (content_[pos_] == '\r' || content_[pos_] == '\n') {
+            size_t end = pos_ + 1;
+            if (content_[pos_] == '\r' && end < content_.size() && content_[end] == '\n')
+                ++end;
+            advance(end);
         }
     }
     return text;
@@ -86,8 +121,20 @@ int ItemReader::readInt() {
     int value = 0;
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (text.empty() || ec != std::errc() || ptr != last)
-        throw FileError(fileName_, itemNo_, "an integer, found \"" + text + "\"");
+        throw error("an integer, found " + quoteExcerpt(text));
     return value;
+}
+
+int ItemReader::readInt(int lowest, int highest, const std::string& what) {
+    const int value = readInt();
+    if (value < lowest || value > highest)
+        throw error(what + " from " + std::to_string(lowest) + " to " + std::to_string(highest) +
+                    ", found " + std::to_string(value));
+    return value;
+}
+
+int ItemReader::readInt16(const std::string& what) {
+    return readInt(-32768, 32767, what);
 }
 
 bool ItemReader::readBool() {
@@ -101,7 +148,7 @@ bool ItemReader::readBool() {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (!text.empty() && ec == std::errc() && ptr == text.data() + text.size())
         return value != 0;
-    throw FileError(fileName_, itemNo_, "#TRUE# or #FALSE#, found \"" + text + "\"");
+    throw error("#TRUE# or #FALSE#, found " + quoteExcerpt(text));
 }
 
 void ItemWriter::separate() {

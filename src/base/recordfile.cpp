@@ -2,11 +2,14 @@
 
 #include "fileerror.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <random>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,14 +118,21 @@ RecordBytes readRecord(const std::filesystem::path& path, int recordNo, int size
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw FileError(path.string(), 0, "the file could not be opened");
+    return readRecord(in, path.string(), recordNo, size);
+}
+
+RecordBytes readRecord(std::istream& in, const std::string& fileName, int recordNo, int size) {
     if (recordNo < 1)
-        throw FileError(path.string(), recordNo, "a record number from 1");
+        throw FileError::atRecord(fileName, recordNo, "a record number from 1");
+    if (size < 1)
+        throw std::invalid_argument("a record has at least one byte");
     in.seekg(static_cast<std::streamoff>(recordNo - 1) * size);
     RecordBytes bytes(static_cast<size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.gcount() != size)
-        throw FileError(path.string(), recordNo,
-                        "a record of " + std::to_string(size) + " bytes (the file ends before it)");
+    if (!in || in.gcount() != size)
+        throw FileError::atRecord(fileName, recordNo,
+                                  "a record of " + std::to_string(size) +
+                                      " bytes (the file ends before it)");
     return bytes;
 }
 
@@ -131,15 +141,19 @@ int recordCount(const std::filesystem::path& path, int size) {
     auto bytes = std::filesystem::file_size(path, ec);
     if (ec)
         throw FileError(path.string(), 0, "the file could not be opened");
-    return static_cast<int>(bytes / static_cast<std::uintmax_t>(size));
+    // A file too big to count in an int holds more records than anything asks for.
+    return static_cast<int>(std::min<std::uintmax_t>(bytes / static_cast<std::uintmax_t>(size),
+                                                     std::numeric_limits<int>::max()));
 }
 
 void writeRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes) {
     if (recordNo < 1)
         throw FileError(path.string(), recordNo, "a record number from 1");
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out) {
-        // A team file that does not exist yet is created.
+    std::error_code ec;
+    if (!out && !std::filesystem::exists(path, ec)) {
+        // A team file that does not exist yet is created. One that exists
+        // but cannot be opened is never re-created, which would empty it.
         std::ofstream create(path, std::ios::binary);
         create.close();
         out.open(path, std::ios::binary | std::ios::in | std::ios::out);
@@ -222,18 +236,18 @@ void replaceFileDurably(const std::filesystem::path& path, const std::string& co
 
 void replaceRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes) {
     if (recordNo < 1)
-        throw FileError(path.string(), recordNo, "a record number from 1");
+        throw FileError::atRecord(path.string(), recordNo, "a record number from 1");
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         throw FileError(path.string(), 0, "the file could not be opened");
     if (::access(path.c_str(), W_OK) != 0)
-        throw FileError(path.string(), 0, "the file may not be written (it is read-only)");
+        throw FileError(path.string(), 0, "the file could not be written (it is read-only)");
     std::string content = readWholeFile(path);
     const size_t offset = static_cast<size_t>(recordNo - 1) * bytes.size();
     if (content.size() < offset + bytes.size())
-        throw FileError(path.string(), recordNo,
-                        "a record of " + std::to_string(bytes.size()) +
-                            " bytes (the file ends before it)");
+        throw FileError::atRecord(path.string(), recordNo,
+                                  "a record of " + std::to_string(bytes.size()) +
+                                      " bytes (the file ends before it)");
     std::memcpy(content.data() + offset, bytes.data(), bytes.size());
     // A linked file is replaced where it really lives, so the link stays.
     std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ using RecordBytes = std::vector<std::uint8_t>;
 // Reads record `recordNo` (1-based) of `size` bytes. A missing file or a
 // record past the end of the file is a FileError naming the record.
 RecordBytes readRecord(const std::filesystem::path& path, int recordNo, int size);
+// The same from an open stream; `fileName` is what errors name.
+RecordBytes readRecord(std::istream& in, const std::string& fileName, int recordNo, int size);
 
 // Number of whole records in the file; a missing file is a FileError.
 int recordCount(const std::filesystem::path& path, int size);

@@ -68,7 +68,7 @@ void TeamEditor::LoadCountryList() {
     std::vector<CountryEntry> countries = readMasterList(programFolder_);
     if (countries.empty())
         throw FileError(resolvePath(programFolder_, kMasterList).string(), 1,
-                        "a country count of at least 1");
+                        "a country count of at least 1, found 0");
     countryNames_.clear();
     for (CountryEntry& country : countries)
         countryNames_.push_back(std::move(country.name));
@@ -110,10 +110,12 @@ void TeamEditor::LoadDivisionList() {
         return;
     }
     if (static_cast<int>(divisions.size()) > kDivisions) {
-        messages_.error(FileError(divisionListName(), 0,
-                                  "holds " + decimal(static_cast<int>(divisions.size())) +
-                                      " divisions; the editor lists the first " +
-                                      decimal(kDivisions))
+        messages_.error(FileError::atLine(
+                            divisionListName(), divisions[static_cast<size_t>(kDivisions)].line, 1,
+                            0,
+                            "at most " + decimal(kDivisions) + " divisions; the list holds " +
+                                decimal(static_cast<int>(divisions.size())) +
+                                " divisions and the editor lists the first " + decimal(kDivisions))
                             .what());
         divisions.resize(kDivisions);
     }
@@ -123,9 +125,18 @@ void TeamEditor::LoadDivisionList() {
         divisionTeamCounts_[static_cast<size_t>(k)] =
             divisions[static_cast<size_t>(k - 1)].teamCount;
         divisionNames_[static_cast<size_t>(k)] = divisions[static_cast<size_t>(k - 1)].name;
+        divisionLines_[static_cast<size_t>(k)] = divisions[static_cast<size_t>(k - 1)].line;
         view_.cmbDivision.push_back(divisionNames_[static_cast<size_t>(k)]);
     }
     cmbDivisionClick(0);
+}
+
+int TeamEditor::divisionLine() const {
+    return divisionLines_[static_cast<size_t>(selection_.DivisionNo)];
+}
+
+const std::string& TeamEditor::divisionName() const {
+    return divisionNames_[static_cast<size_t>(selection_.DivisionNo)];
 }
 
 void TeamEditor::cmbDivisionClick(int position) {
@@ -139,12 +150,12 @@ void TeamEditor::cmbDivisionClick(int position) {
 void TeamEditor::LoadTeamList() {
     int teamCount = divisionTeamCounts_[static_cast<size_t>(selection_.DivisionNo)];
     if (teamCount > kTeams) {
-        messages_.error(FileError(divisionListName(), 0,
-                                  "division \"" +
-                                      divisionNames_[static_cast<size_t>(selection_.DivisionNo)] +
-                                      "\" has " + decimal(teamCount) +
-                                      " teams; the editor lists the first " + decimal(kTeams))
-                            .what());
+        messages_.error(
+            FileError::atLine(divisionListName(), divisionLine(), 1, 0,
+                              "a team count of at most " + decimal(kTeams) + ", found division " +
+                                  quoteExcerpt(divisionName()) + " with " + decimal(teamCount) +
+                                  " teams; the editor lists the first " + decimal(kTeams))
+                .what());
         teamCount = kTeams;
     }
     const std::string& stem = countryNames_.at(static_cast<size_t>(selection_.CountryNo - 1));
@@ -156,10 +167,10 @@ void TeamEditor::LoadTeamList() {
             const int held = recordCount(teamFileName(), kTeamRecordSize);
             if (held < teamCount)
                 throw FileError(teamFileName(), 0,
-                                "holds " + decimal(held) + " team records, but the division list " +
-                                    "gives division \"" +
-                                    divisionNames_[static_cast<size_t>(selection_.DivisionNo)] +
-                                    "\" " + decimal(teamCount) + " teams");
+                                "holds " + decimal(held) + " team records, but line " +
+                                    decimal(divisionLine()) + " of " + divisionListName() +
+                                    " gives division " + quoteExcerpt(divisionName()) + " " +
+                                    decimal(teamCount) + " teams");
         }
         teams = readTeamRecords(programFolder_, stem, selection_.DivisionNo, teamCount);
     } catch (const FileError& error) {
@@ -196,6 +207,7 @@ void TeamEditor::clearDivisions() {
     divisionCount_ = 0;
     divisionNames_.fill({});
     divisionTeamCounts_.fill(0);
+    divisionLines_.fill(0);
     view_.cmbDivision.clear();
     view_.cmbDivisionIndex = -1;
     clearTeams();

@@ -94,6 +94,9 @@ class TeamEditor {
     std::string& text(EditBox box);
     std::string divisionListName() const;
     std::string teamFileName() const;
+    // Line and name of the selected division in its division list.
+    int divisionLine() const;
+    const std::string& divisionName() const;
     void clearDivisions();
     void clearTeams();
     void clearTeam();
@@ -106,6 +109,7 @@ class TeamEditor {
     TeamRef selection_{1, 1, 1};
     std::array<std::string, kDivisions + 1> divisionNames_{};
     std::array<int, kDivisions + 1> divisionTeamCounts_{};
+    std::array<int, kDivisions + 1> divisionLines_{};
     int divisionCount_ = 0;
     TeamRecord editRecord_;
     bool coloursValid_ = false;

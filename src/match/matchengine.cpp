@@ -3,6 +3,7 @@
 #include "base/fileerror.h"
 #include "base/itemfile.h"
 #include "base/paths.h"
+#include "base/recordfile.h"
 
 namespace kickdeck {
 
@@ -67,25 +68,55 @@ void MatchEngine::resetView() {
 
 namespace {
 
-// Both sides' team records, read before anything of the match changes.
-std::array<TeamRecord, 3> readSideTeams(const std::filesystem::path& programFolder,
-                                        const MatchSetUp& setUp) {
-    std::array<TeamRecord, 3> teams;
-    for (size_t s = 1; s <= 2; ++s) {
-        const SideState& side = setUp.sides[s];
-        teams[s] = readTeamRecord(programFolder, countryStem(side.CountryNo), side.DivisionNo,
-                                  side.TeamNo);
+// The limits of the tables behind a team reference: the game holds 3
+// countries of 11 divisions of 24 teams.
+constexpr int kCountries = 3;
+constexpr int kDivisions = 11;
+constexpr int kTeams = 24;
+
+TeamRecord readSideTeam(const std::filesystem::path& programFolder, const MatchSetUp& setUp,
+                        int s) {
+    const SideState& side = setUp.sides[static_cast<size_t>(s)];
+    const std::string stem = countryStem(side.CountryNo);
+    const std::string teamFile = teamFileName(stem, side.DivisionNo);
+    const int line = setUp.sideLine[static_cast<size_t>(s)];
+    // A set-up made in memory has no line to point at: the team file's own
+    // error says enough.
+    if (setUp.fileName.empty() || line == 0)
+        return readTeamRecord(programFolder, stem, side.DivisionNo, side.TeamNo);
+    const std::string division = "division " + std::to_string(side.DivisionNo) + " of country " +
+                                 std::to_string(side.CountryNo);
+    int teams = 0;
+    try {
+        teams = recordCount(resolvePath(programFolder, teamFile), kTeamRecordSize);
+    } catch (const FileError&) {
+        throw FileError::atLine(setUp.fileName, line, 2, 0,
+                                "a division that exists, but " + division + " has no team file (" +
+                                    teamFile + " could not be opened)");
     }
-    return teams;
+    if (side.TeamNo > teams)
+        throw FileError::atLine(setUp.fileName, line, 3, 0,
+                                "a team of " + division + ", which has " + std::to_string(teams) +
+                                    " teams in " + teamFile + ", found team " +
+                                    std::to_string(side.TeamNo));
+    return readTeamRecord(programFolder, stem, side.DivisionNo, side.TeamNo);
 }
 
 } // namespace
+
+std::array<TeamRecord, 3> readMatchTeams(const std::filesystem::path& programFolder,
+                                         const MatchSetUp& setUp) {
+    std::array<TeamRecord, 3> teams;
+    for (int s = 1; s <= 2; ++s)
+        teams[static_cast<size_t>(s)] = readSideTeam(programFolder, setUp, s);
+    return teams;
+}
 
 void MatchEngine::Load() {
     // A freshly loaded screen: nothing of an earlier match carries over. A
     // bad file leaves everything as it was.
     const MatchSetUp setUp = readMatchSetUp(programFolder_);
-    const auto teams = readSideTeams(programFolder_, setUp);
+    const auto teams = readMatchTeams(programFolder_, setUp);
     Load(setUp, teams[1], teams[2]);
 }
 
@@ -99,23 +130,29 @@ void MatchEngine::Load(const MatchSetUp& setUp, const TeamRecord& team1, const T
 
 MatchSetUp readMatchSetUp(const std::filesystem::path& programFolder) {
     ItemReader in = ItemReader::open(resolvePath(programFolder, "Files\\Temp.kdk"));
+    return readMatchSetUp(in);
+}
+
+MatchSetUp readMatchSetUp(ItemReader& in) {
     MatchSetUp setUp;
+    setUp.fileName = in.fileName();
     for (int s = 1; s <= 2; ++s) {
         SideState& side = setUp.sides[static_cast<size_t>(s)];
-        side.CountryNo = in.readInt();
-        side.DivisionNo = in.readInt();
-        side.TeamNo = in.readInt();
+        side.CountryNo = in.readInt(1, kCountries, "a country number");
+        setUp.sideLine[static_cast<size_t>(s)] = in.line();
+        side.DivisionNo = in.readInt(1, kDivisions, "a division number");
+        side.TeamNo = in.readInt(1, kTeams, "a team number");
         side.IsHuman = in.readBool();
-        side.Form = in.readInt();
-        in.readInt(); // reserved
+        side.Form = in.readInt(-10, 10, "a form");
+        in.readInt16("a reserved number");
     }
     setUp.CompetitionName = in.readString();
     setUp.ExtraTime = in.readBool();
     setUp.GoldenGoal = in.readBool();
     setUp.Shootout = in.readBool();
     setUp.AwayGoals = in.readBool();
-    setUp.sides[1].Score = in.readInt();
-    setUp.sides[2].Score = in.readInt();
+    setUp.sides[1].Score = in.readInt(0, kMaxStartingScore, "a starting score");
+    setUp.sides[2].Score = in.readInt(0, kMaxStartingScore, "a starting score");
     setUp.HomeAdvantage = in.readBool();
     in.readBool(); // reserved; whatever follows is not read
     return setUp;
@@ -125,7 +162,7 @@ void MatchEngine::SetUpMatch() {
     // Everything is read before anything changes, so a bad file leaves the
     // match as it was.
     const MatchSetUp setUp = readMatchSetUp(programFolder_);
-    const auto teams = readSideTeams(programFolder_, setUp);
+    const auto teams = readMatchTeams(programFolder_, setUp);
     SetUpMatch(setUp, teams[1], teams[2]);
 }
 

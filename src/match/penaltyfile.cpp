@@ -82,9 +82,9 @@ void writeShootoutResult(const std::filesystem::path& programFolder, const Shoot
 PenaltyRequest readPenaltyRequest(ItemReader& reader) {
     PenaltyRequest request;
     // The kicker of a shoot-out request is only the side in possession and is
-    // never used, so any integer is accepted there; a single penalty needs a
-    // real side.
-    request.Kicker = reader.readInt();
+    // never used, so any 16-bit number is accepted there; a single penalty
+    // needs a real side.
+    request.Kicker = reader.readInt16("a kicker side");
     const int kickerItem = reader.itemsRead();
     request.IsShootout = reader.readBool();
     if (!request.IsShootout && request.Kicker != 1 && request.Kicker != 2)

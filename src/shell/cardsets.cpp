@@ -64,14 +64,19 @@ std::vector<std::string> listCardsets(const fs::path& cardsFolder) {
         throw FileError(cardsFolder.generic_string(), 0, "the cardset folder is missing");
     std::vector<std::string> names;
     fs::directory_iterator it(cardsFolder, ec);
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (isCardsetName(name))
-            names.push_back(std::move(name));
-    }
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
     if (ec)
         throw FileError(cardsFolder.generic_string(), 0,
                         "the cardset folder could not be listed: " + ec.message());
+    return cardsetList(std::move(names));
+}
+
+std::vector<std::string> cardsetList(std::vector<std::string> entries) {
+    std::vector<std::string> names;
+    for (std::string& name : entries)
+        if (isCardsetName(name))
+            names.push_back(std::move(name));
     auto lower = [](unsigned char c) { return std::tolower(c); };
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
         const bool less =
@@ -85,7 +90,25 @@ std::vector<std::string> listCardsets(const fs::path& cardsFolder) {
 }
 
 std::string readCardsetName(const fs::path& programFolder) {
-    return ItemReader::open(resolvePath(programFolder, kCardsetFileName)).readString();
+    ItemReader in = ItemReader::open(resolvePath(programFolder, kCardsetFileName));
+    return readCardsetName(in);
+}
+
+std::string readCardsetName(ItemReader& in) {
+    return in.readString();
+}
+
+CardsetDetails readCardsetDetails(ItemReader& in) {
+    CardsetDetails details;
+    details.name = in.readString();
+    details.author = in.readString();
+    details.description = in.readString();
+    return details;
+}
+
+CardsetDetails readCardsetDetails(const fs::path& cardsetFolder) {
+    ItemReader in = ItemReader::open(resolvePath(cardsetFolder, kDetailsFileName));
+    return readCardsetDetails(in);
 }
 
 void writeCardsetFile(const fs::path& programFolder, const std::string& name) {

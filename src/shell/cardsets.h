@@ -8,6 +8,8 @@
 
 namespace kickdeck {
 
+class ItemReader;
+
 // The cardsets below the "cards" folder and the file that names the current
 // one. No Qt here: decoding the pictures is the screen's business.
 
@@ -30,9 +32,22 @@ bool isCardsetName(std::string_view name);
 // name without regard to case (ties in byte order). Names that cannot be a
 // cardset are left out. Throws FileError when the folder cannot be listed.
 std::vector<std::string> listCardsets(const std::filesystem::path& cardsFolder);
+// The same rule on entry names already listed, in any order.
+std::vector<std::string> cardsetList(std::vector<std::string> entries);
 
 // The first item of the cardset file, as written; not checked.
 std::string readCardsetName(const std::filesystem::path& programFolder);
+std::string readCardsetName(ItemReader& in);
+
+// What "Details.txt" says of a cardset: three strings, in this order.
+struct CardsetDetails {
+    std::string name;
+    std::string author;
+    std::string description;
+};
+// All three items or a FileError naming the file, line and item.
+CardsetDetails readCardsetDetails(ItemReader& in);
+CardsetDetails readCardsetDetails(const std::filesystem::path& cardsetFolder);
 
 // Rewrites the cardset file with the one quoted name, through a temporary
 // file, so a failed write leaves the old file as it was. Throws FileError

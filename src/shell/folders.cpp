@@ -14,9 +14,15 @@ ShellState& shellState() {
 std::string readSkinName(const std::filesystem::path& programFolder, const char* fileName) {
     const auto path = resolvePath(programFolder, std::string("Files\\") + fileName);
     ItemReader reader = ItemReader::open(path);
+    return readSkinName(reader);
+}
+
+std::string readSkinName(ItemReader& reader) {
     std::string name = reader.readString();
+    // The name becomes a folder below "pictures" or "cards": one plain name,
+    // nothing that could lead elsewhere.
     if (!isPlainComponent(name))
-        throw FileError(path.string(), 1, "one plain folder name, found \"" + name + "\"");
+        throw reader.error("one plain folder name, found " + quoteExcerpt(name));
     return name;
 }
 

@@ -5,6 +5,8 @@
 
 namespace kickdeck {
 
+class ItemReader;
+
 // Process-wide folders and mode shared by every screen. Folders end in "/".
 struct ShellState {
     std::string ProgramFolder;
@@ -25,5 +27,6 @@ void ComputeFolders();
 
 // Reads the first item of a skin file and checks it is one plain folder name.
 std::string readSkinName(const std::filesystem::path& programFolder, const char* fileName);
+std::string readSkinName(ItemReader& reader);
 
 } // namespace kickdeck

@@ -74,13 +74,10 @@ void SkinSelect::cmbSkinSelectClick(int index) {
 void SkinSelect::readDetails() {
     // All three items or none: a broken file leaves the labels as they were.
     try {
-        ItemReader details = ItemReader::open(resolvePath(shell_.CardsFolder, kDetailsFileName));
-        std::string name = details.readString();
-        std::string author = details.readString();
-        std::string description = details.readString();
-        view_.lblName = std::move(name);
-        view_.lblAuthor = std::move(author);
-        view_.lblDescription = std::move(description);
+        CardsetDetails details = readCardsetDetails(std::filesystem::path(shell_.CardsFolder));
+        view_.lblName = std::move(details.name);
+        view_.lblAuthor = std::move(details.author);
+        view_.lblDescription = std::move(details.description);
     } catch (const FileError&) {
     }
 }

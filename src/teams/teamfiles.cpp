@@ -20,6 +20,14 @@ void checkStem(const std::string& stem, const std::string& fileName) {
                         "a country name that is one plain file name, found \"" + stem + "\"");
 }
 
+// A count of the lists fits the 16-bit numbers the data was made with.
+constexpr int kMaxCount = 32767;
+
+// The tables a championship's entrants go into on the team-selection screen.
+constexpr int kEntrantCountries = 3;
+constexpr int kEntrantDivisions = 11;
+constexpr int kEntrantTeams = 24;
+
 } // namespace
 
 ColourValue TeamRecord::backValue() const {
@@ -32,20 +40,19 @@ ColourValue TeamRecord::foreValue() const {
 
 std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFolder) {
     ItemReader reader = ItemReader::open(resolvePath(programFolder, "Files\\master.kdk"));
-    const int count = reader.readInt();
-    if (count < 0)
-        throw FileError(reader.fileName(), 1, "a country count of 0 or more");
+    return readMasterList(reader);
+}
+
+std::vector<CountryEntry> readMasterList(ItemReader& reader) {
+    const int count = reader.readInt(0, kMaxCount, "a country count");
     std::vector<CountryEntry> countries;
     for (int i = 0; i < count; ++i) {
         CountryEntry entry;
         entry.name = reader.readString();
         if (!isPlainComponent(entry.name))
-            throw FileError(reader.fileName(), reader.itemsRead(),
-                            "a country name that is one plain file name, found \"" + entry.name +
-                                "\"");
-        entry.divisionCount = reader.readInt();
-        if (entry.divisionCount < 0)
-            throw FileError(reader.fileName(), reader.itemsRead(), "a division count of 0 or more");
+            throw reader.error("a country name that is one plain file name, found " +
+                               quoteExcerpt(entry.name));
+        entry.divisionCount = reader.readInt(0, kMaxCount, "a division count");
         countries.push_back(std::move(entry));
     }
     return countries;
@@ -56,12 +63,26 @@ std::vector<DivisionEntry> readDivisionList(const std::filesystem::path& program
     checkStem(countryName, "Files\\" + countryName + ".kdk");
     ItemReader reader =
         ItemReader::open(resolvePath(programFolder, "Files\\" + countryName + ".kdk"));
+    return readDivisionList(reader, countryName, count);
+}
+
+std::vector<DivisionEntry> readDivisionList(ItemReader& reader, const std::string& countryName,
+                                            int count) {
     std::vector<DivisionEntry> divisions;
     while (count < 0 ? !reader.atEnd() : static_cast<int>(divisions.size()) < count) {
+        if (count >= 0 && reader.atEnd()) {
+            // The list is shorter than the master list says: the fault may be
+            // in either file, so the message names both.
+            const int line = reader.nextLine();
+            throw FileError::atLine(reader.fileName(), line, 1, reader.itemsRead() + 1,
+                                    "division " + std::to_string(divisions.size() + 1) +
+                                        " of the " + std::to_string(count) +
+                                        " that Files\\master.kdk gives " +
+                                        quoteExcerpt(countryName) + ", found the end of the file");
+        }
         DivisionEntry entry;
-        entry.teamCount = reader.readInt();
-        if (entry.teamCount < 0)
-            throw FileError(reader.fileName(), reader.itemsRead(), "a team count of 0 or more");
+        entry.teamCount = reader.readInt(0, kMaxCount, "a team count");
+        entry.line = reader.line();
         entry.name = reader.readString();
         divisions.push_back(std::move(entry));
     }
@@ -134,6 +155,10 @@ std::vector<TeamRecord> readTeamRecords(const std::filesystem::path& programFold
     return teams;
 }
 
+TeamRecord readTeamRecord(std::istream& in, const std::string& fileName, int teamNo) {
+    return decodeTeamRecord(readRecord(in, fileName, teamNo, kTeamRecordSize));
+}
+
 void writeTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
                      int divisionNo, int teamNo, const TeamRecord& record) {
     checkStem(stem, teamFileName(stem, divisionNo));
@@ -159,14 +184,38 @@ std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
                         "a championship base name that is one plain file name");
     ItemReader reader =
         ItemReader::open(resolvePath(programFolder, "Files\\" + baseName + "teams.kdk"));
+    return readEntrantList(reader, teamCount);
+}
+
+std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vector<int>* lines) {
     std::vector<TeamRef> refs;
+    std::vector<int> starts;
     for (int i = 0; i < teamCount; ++i) {
+        if (reader.atEnd()) {
+            const int line = reader.nextLine();
+            throw FileError::atLine(reader.fileName(), line, 1, reader.itemsRead() + 1,
+                                    "entrant " + std::to_string(i + 1) + " of " +
+                                        std::to_string(teamCount) + ", found the end of the file");
+        }
         TeamRef ref;
-        ref.CountryNo = reader.readInt();
-        ref.DivisionNo = reader.readInt();
-        ref.TeamNo = reader.readInt();
+        ref.CountryNo = reader.readInt(1, kEntrantCountries, "a country number");
+        const int line = reader.line();
+        ref.DivisionNo = reader.readInt(1, kEntrantDivisions, "a division number");
+        ref.TeamNo = reader.readInt(1, kEntrantTeams, "a team number");
+        // A team listed twice would be one entrant short of the championship
+        // while every count on the screen still looked complete.
+        for (size_t k = 0; k < refs.size(); ++k)
+            if (refs[k] == ref)
+                throw FileError::atLine(
+                    reader.fileName(), line, 1, reader.itemsRead() - 2,
+                    "a team not listed before, found " + std::to_string(ref.CountryNo) + "," +
+                        std::to_string(ref.DivisionNo) + "," + std::to_string(ref.TeamNo) +
+                        " again (first on line " + std::to_string(starts[k]) + ")");
         refs.push_back(ref);
+        starts.push_back(line);
     }
+    if (lines)
+        *lines = std::move(starts);
     return refs;
 }
 

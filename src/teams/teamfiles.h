@@ -3,12 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "base/colour.h"
 
 namespace kickdeck {
+
+class ItemReader;
 
 // One team's 36-byte record. The name is kept as read (UTF-8, padding
 // included); displayName() trims it.
@@ -41,15 +44,21 @@ struct CountryEntry {
 struct DivisionEntry {
     int teamCount = 0;
     std::string name;
+    int line = 0; // where in the division list the entry starts
 };
 
 // All folders below are the program folder; names inside are resolved
-// without regard to letter case.
+// without regard to letter case. Counts are read as 16-bit numbers from 0.
 std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFolder);
+std::vector<CountryEntry> readMasterList(ItemReader& reader);
 
 // Reads `count` entries, or every entry to the end of the file when count < 0.
+// A list that ends before `count` entries says so, naming the master list
+// that asked for them.
 std::vector<DivisionEntry> readDivisionList(const std::filesystem::path& programFolder,
                                             const std::string& countryName, int count);
+std::vector<DivisionEntry> readDivisionList(ItemReader& reader, const std::string& countryName,
+                                            int count);
 
 // "Files\" + stem + division + ".kdk"
 std::string teamFileName(const std::string& stem, int divisionNo);
@@ -66,6 +75,8 @@ TeamRecord readTeamRecord(const std::filesystem::path& programFolder, const Team
 // before record `count` is a FileError naming the first record it lacks.
 std::vector<TeamRecord> readTeamRecords(const std::filesystem::path& programFolder,
                                         const std::string& stem, int divisionNo, int count);
+// The same from an open stream; `fileName` is what errors name.
+TeamRecord readTeamRecord(std::istream& in, const std::string& fileName, int teamNo);
 
 // Writes exactly the 36 bytes of that record.
 void writeTeamRecord(const std::filesystem::path& programFolder, const std::string& stem,
@@ -79,8 +90,14 @@ void replaceTeamRecord(const std::filesystem::path& programFolder, const std::st
 
 std::string displayName(const TeamRecord& record);
 
+// The first `teamCount` entries of Files\<baseName>teams.kdk. Each entry is
+// checked as it is read: country 1 to 3, division 1 to 11, team 1 to 24 (the
+// tables of team selection), and no team listed twice. `lines`, when given,
+// receives the line each entry starts on.
 std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
                                      const std::string& baseName, int teamCount);
+std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount,
+                                     std::vector<int>* lines = nullptr);
 
 // Byte-level conversion, shared with the data tool.
 TeamRecord decodeTeamRecord(const std::vector<std::uint8_t>& bytes);

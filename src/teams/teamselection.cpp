@@ -28,6 +28,15 @@ const char* iconFor(int state) {
 
 } // namespace
 
+std::string readModeWord(ItemReader& reader) {
+    return reader.readString();
+}
+
+std::string readModeWord(const std::filesystem::path& programFolder) {
+    ItemReader reader = ItemReader::open(resolvePath(programFolder, kModeFile));
+    return readModeWord(reader);
+}
+
 TeamSelection::TeamSelection(std::filesystem::path programFolder, std::string shellModeWord,
                              ChampionshipChoice championship, Messages& messages)
     : programFolder_(std::move(programFolder)), shellModeWord_(std::move(shellModeWord)),
@@ -52,7 +61,7 @@ bool TeamSelection::addingAllowed() const {
 // ---- Load ----
 
 void TeamSelection::Load() {
-    modeWord_ = ItemReader::open(resolvePath(programFolder_, kModeFile)).readString();
+    modeWord_ = readModeWord(programFolder_);
 
     countries_ = readMasterList(programFolder_);
     // The screen keeps a controller for 3 countries of 11 divisions; data
@@ -123,25 +132,26 @@ void TeamSelection::setIcon(int i, int s) {
 }
 
 void TeamSelection::LoadEntrants() {
+    if (!isPlainComponent(championship_.BaseName))
+        throw FileError("Files\\" + championship_.BaseName + "teams.kdk", 0,
+                        "a championship base name that is one plain file name");
     const std::string listName = "Files\\" + championship_.BaseName + "teams.kdk";
     if (championship_.TeamCount < 1 || championship_.TeamCount > kMaxEntrants)
         throw FileError(listName, 0,
                         "a championship of 1 to " + std::to_string(kMaxEntrants) +
                             " entrants, asked for " + std::to_string(championship_.TeamCount));
-    const std::vector<TeamRef> refs =
-        readEntrantList(programFolder_, championship_.BaseName, championship_.TeamCount);
-    for (size_t n = 0; n < refs.size(); ++n) {
-        const TeamRef& ref = refs[n];
-        if (ref.CountryNo < 1 || ref.CountryNo > static_cast<int>(countries_.size()) ||
-            ref.DivisionNo < 1 || ref.DivisionNo > kDivisions || ref.TeamNo < 1 ||
-            ref.TeamNo > kTeams)
-            throw FileError(listName, static_cast<int>(3 * n + 1),
-                            "a team of a listed country, division 1 to " +
-                                std::to_string(kDivisions) + " and team 1 to " +
-                                std::to_string(kTeams) + ", found " +
-                                std::to_string(ref.CountryNo) + "," +
-                                std::to_string(ref.DivisionNo) + "," + std::to_string(ref.TeamNo));
-    }
+    ItemReader reader = ItemReader::open(resolvePath(programFolder_, listName));
+    std::vector<int> lines;
+    const std::vector<TeamRef> refs = readEntrantList(reader, championship_.TeamCount, &lines);
+    // The list must hold the championship's entrants and no more: a longer
+    // list belongs to another championship, or the championship list's team
+    // count is wrong.
+    if (!reader.atEnd())
+        throw FileError::atLine(reader.fileName(), reader.nextLine(), 1, reader.itemsRead() + 1,
+                                "the end of the list after the " +
+                                    std::to_string(championship_.TeamCount) +
+                                    " entrants the championship list gives, found more");
+    checkEntrantsExist(reader.fileName(), refs, lines);
     for (const TeamRef& ref : refs) {
         state(ref.TeamNo, ref.DivisionNo, ref.CountryNo) = 1;
         entrantRefs_.push_back(ref);
@@ -150,6 +160,43 @@ void TeamSelection::LoadEntrants() {
     ShowCountry();
     currentDivision_ = entrantRefs_.front().DivisionNo;
     ShowDivision();
+}
+
+void TeamSelection::checkEntrantsExist(const std::string& listFile,
+                                       const std::vector<TeamRef>& refs,
+                                       const std::vector<int>& lines) const {
+    // Each country's division list is read once, as the entrants need it.
+    std::vector<std::vector<DivisionEntry>> divisionLists(countries_.size());
+    std::vector<bool> read(countries_.size(), false);
+    for (size_t n = 0; n < refs.size(); ++n) {
+        const TeamRef& ref = refs[n];
+        const int line = lines[n];
+        if (ref.CountryNo > static_cast<int>(countries_.size()))
+            throw FileError::atLine(listFile, line, 1, 0,
+                                    "a country of Files\\master.kdk, which lists " +
+                                        std::to_string(countries_.size()) + ", found country " +
+                                        std::to_string(ref.CountryNo));
+        const size_t c = static_cast<size_t>(ref.CountryNo - 1);
+        const CountryEntry& country = countries_[c];
+        if (!read[c]) {
+            divisionLists[c] =
+                readDivisionList(programFolder_, country.name, country.divisionCount);
+            read[c] = true;
+        }
+        const auto& divisions = divisionLists[c];
+        if (ref.DivisionNo > static_cast<int>(divisions.size()))
+            throw FileError::atLine(listFile, line, 2, 0,
+                                    "a division of " + quoteExcerpt(country.name) + ", which has " +
+                                        std::to_string(divisions.size()) + ", found division " +
+                                        std::to_string(ref.DivisionNo));
+        const int teams = divisions[static_cast<size_t>(ref.DivisionNo - 1)].teamCount;
+        if (ref.TeamNo > teams)
+            throw FileError::atLine(listFile, line, 3, 0,
+                                    "a team of division " + std::to_string(ref.DivisionNo) +
+                                        " of " + quoteExcerpt(country.name) + ", which has " +
+                                        std::to_string(teams) + " teams, found team " +
+                                        std::to_string(ref.TeamNo));
+    }
 }
 
 void TeamSelection::UpdatePlayerCount() {

@@ -11,6 +11,8 @@
 
 namespace kickdeck {
 
+class ItemReader;
+
 // What team selection needs of the chosen championship. The tournament
 // module owns these values; the screen's opener copies them in, so this
 // module does not depend on it.
@@ -19,6 +21,10 @@ struct ChampionshipChoice {
     int TeamCount = 0;
     bool RandomizeGroups = false;
 };
+
+// The mode word, the first item of the mode file "Files\temp.kdk".
+std::string readModeWord(ItemReader& reader);
+std::string readModeWord(const std::filesystem::path& programFolder);
 
 // Where the screen goes after a command.
 enum class TeamSelectNext { Stay, Match, Championship, Title };
@@ -78,6 +84,10 @@ class TeamSelection {
     void ShowCountry();
     void ShowDivision();
     void LoadEntrants();
+    // Every entrant names a country, division and team the team data has;
+    // otherwise a FileError at the entrant's line of the list.
+    void checkEntrantsExist(const std::string& listFile, const std::vector<TeamRef>& refs,
+                            const std::vector<int>& lines) const;
     void UpdatePlayerCount();
     void ResetChosenTeam();
     void setIcon(int i, int state);

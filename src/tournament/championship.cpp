@@ -8,6 +8,7 @@
 #include "base/itemfile.h"
 #include "base/paths.h"
 #include "tournament/championshipcheck.h"
+#include "tournament/championshipfiles.h"
 #include "tournament/fixtureplay.h"
 #include "tournament/groupstage.h"
 #include "tournament/knockout.h"
@@ -16,29 +17,9 @@ namespace kickdeck {
 
 namespace {
 
-constexpr const char* kEntrantsFile = "Files\\TournamentTemp.kdk";
-constexpr const char* kDrawFile = "Files\\TransferFile.kdk";
 constexpr const char* kMatchSetUp = "Files\\Temp.kdk";
-constexpr const char* kMatchResult = "Files\\TournamentMatchResult.kdk";
 constexpr const char* kFullName = "valochampfull";
 constexpr const char* kFinalsName = "valochamp";
-constexpr int kMostGoals = 999;
-constexpr int kFormLimit = 10;
-
-int countLines(const std::string& text) {
-    int lines = 0;
-    bool blank = true;
-    for (char c : text) {
-        if (c == '\n' || c == '\r') {
-            if (!blank)
-                ++lines;
-            blank = true;
-        } else if (c != ' ' && c != '\t') {
-            blank = false;
-        }
-    }
-    return lines + (blank ? 0 : 1);
-}
 
 } // namespace
 
@@ -93,16 +74,17 @@ bool Championship::load() {
         const int stored = static_cast<int>(stages_.size()) - 1;
         if (stored != values_.StageCount)
             throw FileError(stageFile, 0,
-                            "holds " + std::to_string(stored) +
-                                " stages, but the championship list says " +
+                            "holds " + std::to_string(stored) + " stages, but " +
+                                kChampionshipListName + " gives the championship " +
                                 std::to_string(values_.StageCount));
         checkChampionshipStructure(values_.BaseName, values_.TeamCount, stages_);
 
-        readEntrants();
+        const std::vector<int> lines = readEntrants();
         std::vector<TeamRef> refs;
         for (int slot = 1; slot <= values_.TeamCount; ++slot)
             refs.push_back(state_.Slots[static_cast<size_t>(slot)].ref());
-        teams_.load(programFolder_, refs);
+        teams_.load(programFolder_, refs, resolvePath(programFolder_, kEntrantsFileName).string(),
+                    lines);
 
         StartStage();
     } catch (const std::exception& error) {
@@ -112,24 +94,16 @@ bool Championship::load() {
     return true;
 }
 
-void Championship::readEntrants() {
-    const std::string text = readWholeFile(resolvePath(programFolder_, kEntrantsFile));
-    ItemReader in(text, kEntrantsFile);
-    const int lines = countLines(text);
-    if (lines != values_.TeamCount)
-        throw FileError(kEntrantsFile, 0,
-                        "holds " + std::to_string(lines) + " lines, but the championship has " +
-                            std::to_string(values_.TeamCount) + " teams, one a line");
+std::vector<int> Championship::readEntrants() {
+    ItemReader in = ItemReader::open(resolvePath(programFolder_, kEntrantsFileName));
+    std::vector<int> lines;
+    const std::vector<Entrant> entrants = readEntrantsFile(in, values_.TeamCount, &lines);
     state_ = ChampionshipState{};
-    for (int slot = 1; slot <= values_.TeamCount; ++slot) {
-        Entrant& entrant = state_.Slots[static_cast<size_t>(slot)];
-        entrant.CountryNo = in.readInt();
-        entrant.DivisionNo = in.readInt();
-        entrant.TeamNo = in.readInt();
-        entrant.IsHuman = in.readBool();
-    }
+    for (int slot = 1; slot <= values_.TeamCount; ++slot)
+        state_.Slots[static_cast<size_t>(slot)] = entrants[static_cast<size_t>(slot - 1)];
     state_.StageNo = 0;
     state_.SlotCount = values_.TeamCount;
+    return lines;
 }
 
 // ---- The stage cycle ----
@@ -259,31 +233,17 @@ void Championship::DrawSlots() {
     }
 
     // The new order goes through the draw file and is read back from it.
+    std::vector<Entrant> drawnOrder;
+    for (int from : order)
+        drawnOrder.push_back(s.Slots[static_cast<size_t>(from)]);
     ItemWriter out;
-    for (int from : order) {
-        const Entrant& e = s.Slots[static_cast<size_t>(from)];
-        out.addInt(e.CountryNo)
-            .addInt(e.DivisionNo)
-            .addInt(e.TeamNo)
-            .addBool(e.IsHuman)
-            .addInt(e.Form)
-            .endLine();
-    }
-    out.save(resolvePath(programFolder_, kDrawFile));
+    addDrawLines(out, drawnOrder);
+    out.save(resolvePath(programFolder_, kDrawFileName));
 
-    ItemReader in = ItemReader::open(resolvePath(programFolder_, kDrawFile));
-    std::vector<Entrant> read(static_cast<size_t>(n));
-    for (Entrant& e : read) {
-        e.CountryNo = in.readInt();
-        e.DivisionNo = in.readInt();
-        e.TeamNo = in.readInt();
-        e.IsHuman = in.readBool();
-        e.Form = in.readInt();
-        if (!teams_.contains(e.ref()))
-            throw FileError(kDrawFile, in.itemsRead(), "a team of this championship");
-        if (e.Form < -kFormLimit || e.Form > kFormLimit)
-            throw FileError(kDrawFile, in.itemsRead(), "a form from -10 to 10");
-    }
+    // Every team of the stage goes in, the order they come back in is the draw.
+    const std::vector<Entrant> entering(s.Slots.begin() + 1, s.Slots.begin() + 1 + n);
+    ItemReader in = ItemReader::open(resolvePath(programFolder_, kDrawFileName));
+    const std::vector<Entrant> read = readDrawnOrder(in, entering);
     for (int slot = 1; slot <= n; ++slot)
         s.Slots[static_cast<size_t>(slot)] = read[static_cast<size_t>(slot - 1)];
 }
@@ -362,15 +322,14 @@ void Championship::writeMatchSetUp() const {
 }
 
 void Championship::readMatchResult() {
-    ItemReader in = ItemReader::open(resolvePath(programFolder_, kMatchResult));
-    int goals[2];
-    for (int& g : goals) {
-        g = in.readInt();
-        if (g < 0 || g > kMostGoals)
-            throw FileError(kMatchResult, in.itemsRead(), "a number of goals from 0 to 999");
-    }
-    state_.Slots[static_cast<size_t>(state_.FixtureSlots[1])].Goals = goals[0];
-    state_.Slots[static_cast<size_t>(state_.FixtureSlots[2])].Goals = goals[1];
+    Entrant& home = state_.Slots[static_cast<size_t>(state_.FixtureSlots[1])];
+    Entrant& away = state_.Slots[static_cast<size_t>(state_.FixtureSlots[2])];
+    const std::array<int, 2> firstLeg = {home.Goals, away.Goals};
+    const bool secondLeg = twoLegs() && state_.MatchdayNo == 2;
+    const std::array<int, 2> goals =
+        kickdeck::readMatchResult(programFolder_, secondLeg ? &firstLeg : nullptr);
+    home.Goals = goals[0];
+    away.Goals = goals[1];
 }
 
 ChampionshipNext Championship::EndGame() {
@@ -437,16 +396,29 @@ ChampionshipNext Championship::cmdPlayNextClick() {
     if (broken_)
         return ChampionshipNext::ShowTitle;
     ChampionshipState& s = state_;
-    try {
-        if (s.FixtureNo <= s.FixtureCount)
+    if (s.FixtureNo <= s.FixtureCount) {
+        try {
             return PlayFixture();
-        if (s.MatchdayNo < s.MatchdayCount) {
-            StartMatchday();
-            return ChampionshipNext::Stay;
+        } catch (const std::exception& error) {
+            return stop(error);
         }
-        if (s.StageNo >= values_.StageCount)
-            return ChampionshipNext::ShowTitle;
-        StartStage();
+    }
+    if (s.MatchdayNo >= s.MatchdayCount && s.StageNo >= values_.StageCount)
+        return ChampionshipNext::ShowTitle;
+    // A new matchday or stage that cannot be set up (the draw file will not
+    // go to the disk) is undone whole, so the player can press again once
+    // the folder takes the file.
+    const ChampionshipState before = state_;
+    const TournamentView shown = view_;
+    try {
+        if (s.MatchdayNo < s.MatchdayCount)
+            StartMatchday();
+        else
+            StartStage();
+    } catch (const FileError& error) {
+        state_ = before;
+        view_ = shown;
+        messages_.error(error.what());
     } catch (const std::exception& error) {
         return stop(error);
     }

@@ -101,7 +101,8 @@ class Championship {
     bool twoLegs() const { return state_.Stage.TwoLegs != 0; }
     bool groupStage() const { return state_.Stage.IsGroupStage != 0; }
     const TeamRecord& teamOf(int slot) const;
-    void readEntrants();
+    // Returns the line each entrant was read from.
+    std::vector<int> readEntrants();
     void writeMatchSetUp() const;
     void readMatchResult();
     // Takes the result now in the fixture's slots: form, table, next fixture.

@@ -18,8 +18,11 @@ void checkChampionshipStructure(const std::string& baseName, int teamCount,
     const std::string file = stageFileName(baseName);
     const bool full = baseName == "valochampfull";
     const int stageCount = static_cast<int>(stages.size()) - 1;
+    // A fault of the whole file (the team count) names no record.
     auto fail = [&](int stageNo, const std::string& expected) {
-        throw FileError(file, stageNo, expected);
+        if (stageNo < 1)
+            throw FileError(file, 0, expected);
+        throw FileError::atRecord(file, stageNo, expected);
     };
     if (teamCount < 2 || teamCount > kMaxSlots)
         fail(0, "a championship of 2 to " + std::to_string(kMaxSlots) + " teams cannot have " +

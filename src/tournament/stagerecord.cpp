@@ -4,6 +4,7 @@
 #include "base/paths.h"
 #include "base/recordfile.h"
 
+#include <fstream>
 #include <stdexcept>
 
 namespace kickdeck {
@@ -24,6 +25,33 @@ std::int16_t StageRecord::*const kFields[] = {
     &StageRecord::AwayGoals,    &StageRecord::ExtraTime,     &StageRecord::GoldenGoal,
     &StageRecord::Shootout,     &StageRecord::HomeAdvantage, &StageRecord::Reserved,
     &StageRecord::SeededDraw};
+
+// The stored flags and their names, for the check of a record read.
+struct FlagField {
+    const char* name;
+    std::int16_t StageRecord::*field;
+};
+constexpr FlagField kFlags[] = {
+    {"IsGroupStage", &StageRecord::IsGroupStage},   {"TwoLegs", &StageRecord::TwoLegs},
+    {"AwayGoals", &StageRecord::AwayGoals},         {"ExtraTime", &StageRecord::ExtraTime},
+    {"GoldenGoal", &StageRecord::GoldenGoal},       {"Shootout", &StageRecord::Shootout},
+    {"HomeAdvantage", &StageRecord::HomeAdvantage}, {"SeededDraw", &StageRecord::SeededDraw}};
+
+// A flag is tested as non-zero in some places and as -1 in others, so
+// anything but -1 and 0 would make one stage two different stages; a group
+// stage meets each pair once or twice.
+StageRecord checked(StageRecord stage, const std::string& fileName, int stageNo) {
+    for (const FlagField& flag : kFlags)
+        if (stage.*flag.field != kFlagYes && stage.*flag.field != kFlagNo)
+            throw FileError::atRecord(fileName, stageNo,
+                                      std::string(flag.name) + " -1 (yes) or 0 (no), found " +
+                                          std::to_string(stage.*flag.field));
+    if (stage.IsGroupStage == kFlagYes && (stage.RoundRobins < 1 || stage.RoundRobins > 2))
+        throw FileError::atRecord(fileName, stageNo,
+                                  "RoundRobins 1 or 2 for a group stage, found " +
+                                      std::to_string(stage.RoundRobins));
+    return stage;
+}
 
 } // namespace
 
@@ -57,23 +85,60 @@ std::vector<std::uint8_t> encodeStageRecord(const StageRecord& stage) {
 
 StageRecord readStageRecord(const std::filesystem::path& programFolder, const std::string& baseName,
                             int stageNo) {
-    return decodeStageRecord(
-        readRecord(stagePath(programFolder, baseName), stageNo, kStageRecordSize));
+    const auto path = stagePath(programFolder, baseName);
+    return checked(decodeStageRecord(readRecord(path, stageNo, kStageRecordSize)), path.string(),
+                   stageNo);
+}
+
+StageRecord readStageRecord(std::istream& in, const std::string& fileName, int stageNo) {
+    return checked(decodeStageRecord(readRecord(in, fileName, stageNo, kStageRecordSize)), fileName,
+                   stageNo);
 }
 
 std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolder,
                                        const std::string& baseName) {
-    const std::string bytes = readWholeFile(stagePath(programFolder, baseName));
+    const auto path = stagePath(programFolder, baseName);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw FileError(stageFileName(baseName), 0, "a stage file, found a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError(stageFileName(baseName), 0, "the file could not be opened");
+    return readStageFile(in, stageFileName(baseName));
+}
+
+std::vector<StageRecord> readStageFile(std::istream& in, const std::string& fileName) {
+    // Read in one go, but never more than a championship could use: a huge
+    // file is damage, not stages.
+    std::string bytes(kMaxStageFileSize + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxStageFileSize)
+        throw FileError(fileName, 0,
+                        "a stage file of at most " + std::to_string(kMaxStageFileSize) +
+                            " bytes, found a bigger one");
     std::vector<StageRecord> stages(1);
     for (size_t offset = 0; offset + kStageRecordSize <= bytes.size(); offset += kStageRecordSize)
-        stages.push_back(decodeStageRecord(std::vector<std::uint8_t>(
-            bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-            bytes.begin() + static_cast<std::ptrdiff_t>(offset + kStageRecordSize))));
+        stages.push_back(
+            checked(decodeStageRecord(std::vector<std::uint8_t>(
+                        bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(offset + kStageRecordSize))),
+                    fileName, static_cast<int>(stages.size())));
     return stages;
 }
 
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName) {
     return recordCount(stagePath(programFolder, baseName), kStageRecordSize);
+}
+
+void checkStageCount(const std::filesystem::path& programFolder, const std::string& baseName,
+                     int stageCount, int listLine) {
+    const int held = stageRecordCount(programFolder, baseName);
+    if (held < stageCount)
+        throw FileError::atLine("Files\\Tournaments.kdk", listLine, 4, 0,
+                                "a stage count of at most " + std::to_string(held) +
+                                    ", the stages " + stageFileName(baseName) + " holds, found " +
+                                    std::to_string(stageCount));
 }
 
 std::string displayName(const StageRecord& stage) {

@@ -19,6 +19,11 @@ class TeamBook {
     // Reads every record `refs` names, one team file at a time. FileError
     // names the first file or record that cannot be read.
     void load(const std::filesystem::path& programFolder, const std::vector<TeamRef>& refs);
+    // The same for references read from line `lines[i]` of `listFile`: a
+    // team that is not there is that line's fault, and the error names it
+    // and the team file it looked in.
+    void load(const std::filesystem::path& programFolder, const std::vector<TeamRef>& refs,
+              const std::string& listFile, const std::vector<int>& lines);
 
     // A record already in hand (tests, tools).
     void put(const TeamRef& ref, const TeamRecord& record);

@@ -18,9 +18,37 @@ void applyGameLook(QMessageBox& box) {
         button->setIcon(QIcon());
 }
 
+namespace {
+
+// Errors quote the files they are about, so a box shows its text as typed,
+// never as markup, and at most a screenful of it: a box taller than the
+// screen has no reachable OK button.
+constexpr int kMaxErrorLines = 24;
+constexpr int kMaxErrorCharacters = 3000;
+
+QString boxText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    bool cut = false;
+    if (shown.size() > kMaxErrorCharacters) {
+        shown.truncate(kMaxErrorCharacters);
+        cut = true;
+    }
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    if (lines.size() > kMaxErrorLines) {
+        shown = lines.mid(0, kMaxErrorLines).join(QLatin1Char('\n'));
+        cut = true;
+    }
+    if (cut)
+        shown += QChar(0x2026);
+    return shown;
+}
+
+} // namespace
+
 void MessageBoxes::error(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), QString::fromStdString(text),
-                    QMessageBox::Ok, parent_.data());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), boxText(text), QMessageBox::Ok,
+                    parent_.data());
+    box.setTextFormat(Qt::PlainText);
     applyGameLook(box);
     box.exec();
 }

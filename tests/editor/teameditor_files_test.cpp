@@ -88,6 +88,7 @@ TEST(TeamEditorFiles, MoreThanTwelveDivisionsListsTheFirstTwelve) {
     ASSERT_EQ(s.messages.errors().size(), 1u);
     EXPECT_TRUE(mentions(s.messages.errors()[0], "International.kdk"));
     EXPECT_TRUE(mentions(s.messages.errors()[0], "13 divisions"));
+    EXPECT_TRUE(mentions(s.messages.errors()[0], "line 13")) << s.messages.errors()[0];
     EXPECT_EQ(s.editor.divisionCount(), 12);
     EXPECT_EQ(s.editor.view().cmbDivision.size(), 12u);
     EXPECT_EQ(s.editor.view().txtTeamName, "C1D1T1");
@@ -98,6 +99,8 @@ TEST(TeamEditorFiles, ATeamCountAboveTwentyFourListsTheFirstTwentyFour) {
     StartedEditor s(data);
     ASSERT_EQ(s.messages.errors().size(), 1u);
     EXPECT_TRUE(mentions(s.messages.errors()[0], "30 teams")) << s.messages.errors()[0];
+    EXPECT_TRUE(mentions(s.messages.errors()[0], "International.kdk\", line 1, item 1"))
+        << s.messages.errors()[0];
     EXPECT_EQ(visibleRows(s.editor.view()), 24);
     EXPECT_EQ(s.editor.view().rows[24].name, "C1D1T24");
 }
@@ -117,7 +120,7 @@ TEST(TeamEditorFiles, AShortOrMissingTeamFileShowsNoTeamsAndIsNeverWritten) {
         EXPECT_TRUE(mentions(s.messages.errors()[0], "International2.kdk"))
             << s.messages.errors()[0];
         if (!missing)
-            EXPECT_TRUE(mentions(s.messages.errors()[0], "holds 6 team records"))
+            EXPECT_TRUE(mentions(s.messages.errors()[0], "holds 6 team records, but line 2 of"))
                 << s.messages.errors()[0];
         EXPECT_EQ(visibleRows(s.editor.view()), 0);
         EXPECT_FALSE(s.editor.view().cmdSubmitEnabled);

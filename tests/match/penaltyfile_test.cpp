@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{Content::Request, "3,#FALSE#,\"A\",\"B\",#TRUE#,#TRUE#", 1},
                       BadFile{Content::Request, "1,yes,\"A\",\"B\",#TRUE#,#TRUE#", 2},
                       BadFile{Content::Request, "1,#FALSE#,\"A\",\"B\",#TRUE#", 6},
+                      // Found by fuzzing: a shoot-out's kicker took any 32-bit number.
+                      BadFile{Content::Request, "2147483647,#TRUE#,\"A\",\"B\",#TRUE#,#TRUE#", 1},
                       BadFile{Content::Penalty, "1,#TRUE#,\"A\"", 2}, // a stale request
                       BadFile{Content::Penalty, "#TRUE#,3", 2},
                       BadFile{Content::Penalty, "#TRUE#", 2},

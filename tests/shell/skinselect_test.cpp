@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/fileerror.h"
+#include "base/itemfile.h"
 #include "base/paths.h"
 #include "shell/cardsets.h"
 #include "shell/skinselect.h"
@@ -278,6 +279,17 @@ TEST_F(SkinSelectTest, AFailedWriteIsToldAndTheCardsetIsNotCurrent) {
     EXPECT_EQ(entries, 1);
     logic.cmdBackClick();
     EXPECT_EQ(shell.CardsFolder, cardsFolder("Floodlight"));
+}
+
+TEST(CardsetDetails, ABrokenFileNamesTheLineAndItemItStopsAt) {
+    ItemReader in("\"Classic\"\r\n\"The studio\"\r\n", "cards/Classic/Details.txt");
+    try {
+        readCardsetDetails(in);
+        FAIL() << "two items read as three";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "File \"cards/Classic/Details.txt\", line 3, item 1: expected "
+                                   "a string, found the end of the file");
+    }
 }
 
 TEST(CardsetFile, NeverWritesANameThatIsNotOnePlainFolderName) {

@@ -167,11 +167,14 @@ TEST(TeamFiles, MissingShortAndMalformedFilesNameTheFile) {
     expectFileError([&] { readMasterList(root); }, "master.kdk", "could not be opened");
 
     folder.write("Files/master.kdk", "1\r\n3,\"International\"\r\n"); // name and count swapped
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "item 3: expected an integer");
+    expectFileError([&] { readMasterList(root); }, "master.kdk",
+                    "line 2, item 2: expected an integer");
     folder.write("Files/master.kdk", "two\r\n");
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "item 1: expected an integer");
+    expectFileError([&] { readMasterList(root); }, "master.kdk",
+                    "line 1, item 1: expected an integer");
     folder.write("Files/master.kdk", "2\r\n\"International\",1\r\n");
-    expectFileError([&] { readMasterList(root); }, "master.kdk", "item 4");
+    expectFileError([&] { readMasterList(root); }, "master.kdk",
+                    "line 3, item 1: expected a string, found the end");
     folder.write("Files/master.kdk", "1\r\n\"International\",-1\r\n");
     expectFileError([&] { readMasterList(root); }, "master.kdk", "division count");
 
@@ -179,17 +182,17 @@ TEST(TeamFiles, MissingShortAndMalformedFilesNameTheFile) {
                     "could not be opened");
     folder.write("Files/International.kdk", "10,\"A\"\r\n");
     expectFileError([&] { readDivisionList(root, "International", 2); }, "International.kdk",
-                    "item 3");
+                    "line 2, item 1: expected division 2 of the 2 that Files\\master.kdk gives");
     folder.write("Files/International.kdk", "\"A\",10\r\n");
     expectFileError([&] { readDivisionList(root, "International", 1); }, "International.kdk",
-                    "item 1: expected an integer");
+                    "line 1, item 1: expected an integer");
 
     expectFileError([&] { readEntrantList(root, "cup", 1); }, "cupteams.kdk",
                     "could not be opened");
     folder.write("Files/cupteams.kdk", "1,1,1\r\n1,1\r\n");
-    expectFileError([&] { readEntrantList(root, "cup", 2); }, "cupteams.kdk", "item 6");
+    expectFileError([&] { readEntrantList(root, "cup", 2); }, "cupteams.kdk", "line 3, item 1");
     folder.write("Files/cupteams.kdk", "1,1,#TRUE#\r\n");
-    expectFileError([&] { readEntrantList(root, "cup", 1); }, "cupteams.kdk", "item 3");
+    expectFileError([&] { readEntrantList(root, "cup", 1); }, "cupteams.kdk", "line 1, item 3");
 }
 
 TEST(TeamFiles, ReadingPastTheEndOfATeamFileIsAnError) {
@@ -262,7 +265,7 @@ TEST(TeamFiles, CountryNamesMustStayInsideFiles) {
     TempFolder folder;
     folder.write("Files/master.kdk", "1\r\n\"..\\..\\etc\",1\r\n");
     expectFileError([&] { readMasterList(folder.path()); }, "master.kdk",
-                    "item 2: expected a country name that is one plain file name");
+                    "line 2, item 1: expected a country name that is one plain file name");
     for (const std::string stem : {"../x", "a\\b", "..", "."}) {
         SCOPED_TRACE(stem);
         EXPECT_THROW(readDivisionList(folder.path(), stem, -1), FileError);

@@ -58,10 +58,12 @@ TEST(ChampionshipList, BadListsAreNamedErrors) {
     };
     const Case cases[] = {
         {nullptr, 1, "could not be opened"},
-        {"\"Finals\",\"valochamp\",\"ValoCup.gif\",4,16,0\r\n", 2, "item 7: expected a string"},
+        {"\"Finals\",\"valochamp\",\"ValoCup.gif\",4,16,0\r\n", 2,
+         "line 2, item 1: expected a string"},
         {"\"Finals\",\"valochamp\",\"ValoCup.gif\",four,16,0\r\n", 1,
-         "item 4: expected an integer"},
-        {"\"Finals\",\"valochamp\",\"ValoCup.gif\",4,16\r\n", 1, "item 6: expected an integer"},
+         "line 1, item 4: expected an integer"},
+        {"\"Finals\",\"valochamp\",\"ValoCup.gif\",4,16\r\n", 1,
+         "line 2, item 1: expected an integer"},
         {"\"Finals\",\"..\\valochamp\",\"ValoCup.gif\",4,16,0\r\n", 1,
          "item 2: expected a base name"},
         {"\"Finals\",\"valochamp\",\"../../x.gif\",4,16,0\r\n", 1, "item 3: expected a trophy"},

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                      stages.pop_back();
                      fixtureOf(w).writeStagesFor(stages);
                  },
-                 "valochamp.kdk", "holds 3 stages, but the championship list says 4"},
+                 "valochamp.kdk",
+                 "holds 3 stages, but Files\\Tournaments.kdk gives the championship 4"},
         LoadCase{"StageFileLong", true,
                  [](World& w) {
                      auto stages = fullStages();
@@ -82,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
             [](World& w) { std::filesystem::remove(w.folder.path() / "Files/TournamentTemp.kdk"); },
             "TournamentTemp.kdk", "could not be opened"},
         LoadCase{"TooFewEntrants", false, [](World& w) { fixtureOf(w).writeEntrantsFor(15); },
-                 "TournamentTemp.kdk", "holds 15 lines, but the championship has 16 teams"},
+                 "TournamentTemp.kdk", "line 16, item 1: expected entrant 16 of 16, found the end"},
         LoadCase{"TooManyEntrants", true, [](World& w) { fixtureOf(w).writeEntrantsFor(52); },
-                 "TournamentTemp.kdk", "holds 52 lines"},
+                 "TournamentTemp.kdk",
+                 "line 52, item 1: expected the end of the file after the 51"},
         LoadCase{"EntrantNotANumber", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
@@ -105,21 +107,51 @@ INSTANTIATE_TEST_SUITE_P(
                      text.replace(0, 5, "1,5,1");
                      w.folder.write("Files/TournamentTemp.kdk", text);
                  },
-                 "International5.kdk", "could not be opened"},
+                 "TournamentTemp.kdk",
+                 "line 1, item 2: expected a division that exists, but division 5 of country 1 has "
+                 "no team file (Files\\International5.kdk could not be opened)"},
         LoadCase{"NoSuchTeam", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
                      text.replace(0, 5, "1,2,9"); // division 2 holds six
                      w.folder.write("Files/TournamentTemp.kdk", text);
                  },
-                 "International2.kdk", "the file ends before it"},
+                 "TournamentTemp.kdk",
+                 "line 1, item 3: expected a team of division 2 of country 1, which has 6 teams in "
+                 "Files\\International2.kdk, found team 9"},
         LoadCase{"TeamNumberZero", false,
                  [](World& w) {
                      std::string text = w.folder.read("Files/TournamentTemp.kdk");
                      text.replace(0, 5, "1,1,0");
                      w.folder.write("Files/TournamentTemp.kdk", text);
                  },
-                 "International1.kdk", "a team numbered from 1"},
+                 "TournamentTemp.kdk",
+                 "line 1, item 3: expected a team number from 1 to 24, found 0"},
+        LoadCase{"CountryOutOfTheTables", false,
+                 [](World& w) {
+                     std::string text = w.folder.read("Files/TournamentTemp.kdk");
+                     text.replace(0, 1, "4");
+                     w.folder.write("Files/TournamentTemp.kdk", text);
+                 },
+                 "TournamentTemp.kdk", "line 1, item 1: expected a country number from 1 to 3"},
+        // Team selection once wrote a team twice; the championship would
+        // then have played it against itself.
+        LoadCase{"TeamEnteredTwice", false,
+                 [](World& w) {
+                     std::string text = w.folder.read("Files/TournamentTemp.kdk");
+                     const size_t second = text.find("\r\n") + 2;
+                     const size_t third = text.find("\r\n", second) + 2;
+                     const size_t fourth = text.find("\r\n", third) + 2;
+                     text.replace(third, fourth - third, text.substr(0, second));
+                     w.folder.write("Files/TournamentTemp.kdk", text);
+                 },
+                 "TournamentTemp.kdk", "line 3, item 1: expected a team not entered before"},
+        LoadCase{"StageFlagNeitherYesNorNo", false,
+                 [](World& w) {
+                     fixtureOf(w).writeStagesFor(
+                         withStage(finalsStages(), 2, [](StageRecord& s) { s.Shootout = 1; }));
+                 },
+                 "valochamp.kdk", "record 3: expected Shootout -1 (yes) or 0 (no), found 1"},
         LoadCase{"GroupsOfFourThatDoNotDivide", false,
                  [](World& w) {
                      w.values.TeamCount = 14;
@@ -146,10 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "valochamp.kdk", "four groups of four"},
         LoadCase{"PlayOffsAsGroups", true,
                  [](World& w) {
-                     fixtureOf(w).writeStagesFor(withStage(
-                         fullStages(), 1, [](StageRecord& s) { s.IsGroupStage = kFlagYes; }));
+                     fixtureOf(w).writeStagesFor(withStage(fullStages(), 1, [](StageRecord& s) {
+                         s.IsGroupStage = kFlagYes;
+                         s.RoundRobins = 1;
+                     }));
                  },
-                 "valochampfull.kdk", "groups of 4"},
+                 "valochampfull.kdk", "record 2: expected stage 2"},
         LoadCase{"QualifyingWithoutItsHost", true,
                  [](World& w) {
                      w.values.TeamCount = 50;
@@ -189,6 +223,24 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "TransferFile.kdk", "could not be"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kickdeck::test
+
+namespace kickdeck::test {
+namespace {
+
+using ChampionshipLoad = ChampionshipFixture;
+
+// A team file of a gigabyte (here sparse, so the test stays quick) used to
+// be read whole into memory at the championship's start.
+TEST_F(ChampionshipLoad, AHugeTeamFileIsReadOnlyAsFarAsATeamCanReach) {
+    finals();
+    std::filesystem::resize_file(folder.path() / "Files" / "International1.kdk", 1ull << 30);
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_EQ(championship->teams().name(teamRef(1)), "Team 1");
+}
 
 } // namespace
 } // namespace kickdeck::test

@@ -127,6 +127,26 @@ TEST_F(HandOff, ALevelTieFromTheMatchIsReportedOnceAndTheChampionshipGoesOn) {
     EXPECT_EQ(state().StageNo, 2);
 }
 
+// A second leg's result is the aggregate, which the match starts from the
+// first leg's goals; one below them cannot have come from the match and
+// would have quietly undone the first leg.
+TEST_F(HandOff, ASecondLegResultBelowTheFirstLegGoalsIsRefused) {
+    cup({1});
+    ASSERT_TRUE(load());
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);
+    ASSERT_EQ(endGame("2,0\r\n"), ChampionshipNext::Stay);
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay); // leg 2
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);
+    EXPECT_EQ(endGame("1,1\r\n"), ChampionshipNext::ShowTitle);
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(
+        messages.errors[0].find("TournamentMatchResult.kdk\", line 1, item 2: expected the "
+                                "away team's aggregate over both legs from 2 to 999, found 1"),
+        std::string::npos)
+        << messages.errors[0];
+}
+
 struct BadResult {
     const char* name;
     const char* content; // nullptr: no file
@@ -151,12 +171,19 @@ TEST_P(BadResultTest, StopsTheChampionshipWithOneError) {
     EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::ShowTitle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadResultTest,
-                         ::testing::Values(BadResult{"Missing", nullptr, "could not be opened"},
-                                           BadResult{"Short", "2\r\n", "item 2"},
-                                           BadResult{"NotANumber", "two,1\r\n", "an integer"},
-                                           BadResult{"Negative", "-1,0\r\n", "goals from 0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadResultTest,
+    ::testing::Values(BadResult{"Missing", nullptr, "could not be opened"},
+                      BadResult{"Short", "2\r\n",
+                                "line 2, item 1: expected an integer, found the end"},
+                      BadResult{"NotANumber", "two,1\r\n", "an integer"},
+                      BadResult{"Negative", "-1,0\r\n", "goals from 0"},
+                      // A score near the 32-bit limit would overflow the
+                      // table's goal difference.
+                      BadResult{"Huge", "1,2147483647\r\n",
+                                "line 1, item 2: expected the away team's "
+                                "goals from 0 to 999, found 2147483647"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HandOff, ASetUpThatCannotBeWrittenLeavesTheFixtureToPlayAgain) {
     finals(false, {1});

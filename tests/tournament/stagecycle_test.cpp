@@ -170,6 +170,37 @@ TEST_F(StageCycle, ButtonCaptionsFollowTheMatchdaysAndStages) {
     EXPECT_EQ(state().MatchdayCount, 1);
 }
 
+// A stage whose draw file cannot be written used to end the championship
+// halfway; the press is now undone whole and can be repeated.
+TEST_F(StageCycle, ADrawFileThatCannotBeWrittenLeavesTheStageToStartAgain) {
+    finals();
+    auto stages = finalsStages();
+    stages[1].SeededDraw = kFlagYes;
+    writeStages("valochamp", stages);
+    ASSERT_TRUE(load());
+    while (view().cmdPlayNext.caption != "Next Round")
+        ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    const ChampionshipState before = state();
+    const auto drawFile = folder.path() / "Files" / "TransferFile.kdk";
+    std::filesystem::create_directories(drawFile);
+
+    EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("TransferFile.kdk"), std::string::npos) << messages.errors[0];
+    EXPECT_FALSE(championship->broken());
+    EXPECT_EQ(state().StageNo, 1);
+    EXPECT_EQ(view().cmdPlayNext.caption, "Next Round");
+    for (int slot = 1; slot <= 16; ++slot)
+        EXPECT_EQ(state().Slots[static_cast<size_t>(slot)].ref(),
+                  before.Slots[static_cast<size_t>(slot)].ref());
+
+    std::filesystem::remove_all(drawFile);
+    EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    EXPECT_EQ(state().StageNo, 2);
+    EXPECT_EQ(state().SlotCount, 8);
+    EXPECT_EQ(messages.errors.size(), 1u);
+}
+
 TEST_F(StageCycle, QuitLeavesAtOnce) {
     finals();
     ASSERT_TRUE(load());

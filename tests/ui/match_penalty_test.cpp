@@ -1,6 +1,7 @@
 // The penalty screen over the match: a penalty card hands over to it, a kick
 // is taken, and the match resumes with the result; a shoot-out decides a
-// level match; a broken hand-off leaves the match playable.
+// level match; a missing picture or a broken hand-off leaves the match
+// playable.
 
 #include <QPointer>
 #include <QTest>
@@ -183,46 +184,80 @@ class MatchPenaltyTest : public QObject {
         QTRY_VERIFY(m.screen.isNull());
     }
 
-    void brokenHandOffLeavesTheMatchPlayable() {
+    void missingPenaltyPictureIsReportedOnceAndTheKickIsStillTaken() {
+        // Regression: a missing picture used to keep the penalty screen from
+        // opening, so every penalty was a miss and every shoot-out went back
+        // to "Begin Shoot-out" with the same error again.
         Match m(MatchSides{.human1 = true, .human2 = false});
         std::filesystem::remove(resolvePath(m.game.folder.path(), "pictures/Stadium/PenGlove.gif"));
         m.penaltyCard();
-        QTRY_VERIFY(!m.screen->penaltyScreen());
-        QVERIFY(m.screen->isEnabled());
+        QPointer<FrmPenalty> penalty = m.screen->penaltyScreen();
+        QVERIFY(penalty);
+        QVERIFY(penalty->isVisible());
         QCOMPARE(m.messages.errors().size(), size_t(1));
         QVERIFY(QString::fromStdString(m.messages.errors()[0]).contains("PenGlove.gif"));
-        QCOMPARE(caption(m.screen, "lblScore(1)"), QString("0"));
+
+        // The glove's place stays empty while the marker runs and the keeper
+        // dives; the player is not told again.
+        for (int tick = 0; tick < 30; ++tick)
+            penalty->tickTimerPenalty();
+        m.random.pushBetween(4, 12, 12);
+        m.random.pushBetween(4, 12, 12);
+        QTest::mouseClick(findControl<HoverCommand>(penalty, "cmdKick"), Qt::LeftButton);
+        QVERIFY(!caption(penalty, "lblResult").isEmpty());
+        penalty->tickTimerWait();
+        QVERIFY(!m.screen->penaltyScreen());
+        QVERIFY(m.screen->isEnabled());
+        QCOMPARE(m.messages.errors().size(), size_t(1));
         const auto& state = m.screen->engine().state();
         QCOMPARE(state.side(state.Possession).IsHuman, state.InputEnabled);
     }
 
-    void shootoutThatCannotOpenIsNotWonByAnyone() {
-        // The hand-off file still holds the request, whose first item is the
-        // side in possession: it must not be read back as the winner.
+    void shootoutWithAMissingPictureStillDecidesTheMatch() {
+        Match m(MatchSides{.human1 = false, .human2 = false});
+        auto& engine = m.screen->engine();
+        m.levelAfterExtraTime(2);
+        std::filesystem::remove(resolvePath(m.game.folder.path(), "pictures/Stadium/PenSave.gif"));
+        QTest::mouseClick(findControl<HoverCommand>(m.screen, "cmdKickOff"), Qt::LeftButton);
+        QPointer<FrmPenalty> penalty = m.screen->penaltyScreen();
+        QVERIFY(penalty);
+        int kicks = 0;
+        while (m.screen->penaltyScreen() && kicks < 60) {
+            penalty->tickTimerWait();
+            ++kicks;
+        }
+        QVERIFY(!m.screen->penaltyScreen());
+        QCOMPARE(m.messages.errors().size(), size_t(1));
+        QVERIFY(QString::fromStdString(m.messages.errors()[0]).contains("PenSave.gif"));
+        QCOMPARE(engine.state().side(1).Score + engine.state().side(2).Score, 1);
+        QCOMPARE(findControl<HoverCommand>(m.screen, "cmdKickOff")->caption(), QString("End Game"));
+    }
+
+    void shootoutWhoseHandOffCannotBeWrittenStaysBeforeIt() {
+        // Nothing reaches the penalty screen, and nobody wins: the player is
+        // told and may try again.
         Match m(MatchSides{.human1 = true, .human2 = false});
         auto& engine = m.screen->engine();
         m.levelAfterExtraTime(2);
-        std::filesystem::remove(resolvePath(m.game.folder.path(), "pictures/Stadium/PenGlove.gif"));
+        std::filesystem::create_directories(m.game.folder.path() / "Files" / "Penalty.kdk" / "x");
         auto* kickOff = findControl<HoverCommand>(m.screen, "cmdKickOff");
         QTest::mouseClick(kickOff, Qt::LeftButton);
-        QTRY_VERIFY(!m.screen->penaltyScreen());
+        QVERIFY(!m.screen->penaltyScreen());
         QVERIFY(m.screen->isEnabled());
         QCOMPARE(m.messages.errors().size(), size_t(1));
+        QVERIFY(QString::fromStdString(m.messages.errors()[0]).contains("Penalty.kdk"));
         QCOMPARE(engine.state().side(1).Score, 0);
         QCOMPARE(engine.state().side(2).Score, 0);
-        QCOMPARE(caption(m.screen, "lblScore(2)"), QString("0"));
         QVERIFY(kickOff->isVisible());
         QCOMPARE(kickOff->caption(), QString("Begin Shoot-out"));
         QCOMPARE(engine.state().Period, 3);
     }
 
-    void penaltyThatCannotOpenCountsAsMissedWithoutReadingTheRequest() {
-        // The request's items must not be read back as a result: the kick was
-        // never taken, so it is a miss and the other side has the ball.
+    void penaltyWhoseHandOffCannotBeWrittenCountsAsMissed() {
         Match m(MatchSides{.human1 = true, .human2 = false});
-        std::filesystem::remove(resolvePath(m.game.folder.path(), "pictures/Stadium/PenGlove.gif"));
+        std::filesystem::create_directories(m.game.folder.path() / "Files" / "Penalty.kdk" / "x");
         m.penaltyCard();
-        QTRY_VERIFY(!m.screen->penaltyScreen());
+        QVERIFY(!m.screen->penaltyScreen());
         QVERIFY(m.screen->isEnabled());
         QCOMPARE(m.messages.errors().size(), size_t(1));
         QCOMPARE(m.screen->engine().state().side(1).Score, 0);

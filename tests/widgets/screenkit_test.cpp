@@ -107,6 +107,7 @@ class ScreenKitTest : public QObject {
     void labelsAndImagesPaint();
     void errorBoxLooksRight();
     void questionAnsweredByKey();
+    void errorBoxShowsAHugeOrMarkedUpTextAsAScreenfulOfPlainText();
     void questionBoxAnswers();
     void recordingMessages();
 };
@@ -631,6 +632,30 @@ void ScreenKitTest::questionAnsweredByKey() {
         MessageBoxes boxes;
         QCOMPARE(boxes.question("Game Finished", "Play again?"), yes);
     }
+}
+
+void ScreenKitTest::errorBoxShowsAHugeOrMarkedUpTextAsAScreenfulOfPlainText() {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QSize size;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        format = box->textFormat();
+        size = box->sizeHint();
+        box->button(QMessageBox::Ok)->click();
+    });
+    std::string huge = "<b>Files/Temp.kdk</b>\n";
+    for (int line = 0; line < 5000; ++line)
+        huge += std::string(300, 'x') + "\n";
+    MessageBoxes boxes;
+    boxes.error(huge);
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY(text.startsWith(QStringLiteral("<b>Files/Temp.kdk</b>")));
+    QVERIFY(text.size() <= 3001);
+    QVERIFY(text.endsWith(QChar(0x2026)));
+    QVERIFY2(size.height() < 900, qPrintable(QString::number(size.height())));
 }
 
 void ScreenKitTest::questionBoxAnswers() {

@@ -51,10 +51,21 @@ FrmPenalty::FrmPenalty(const ShellState& shell, Random& random, Messages& messag
     cmdKick_ = control<HoverCommand>(this, "cmdKick");
     connect(cmdKick_, &HoverCommand::Click, this, &FrmPenalty::kickClicked);
 
+    // A missing picture leaves an empty place and is reported once, all
+    // missing ones in one box: the kick can be taken without it, whereas a
+    // penalty screen that refused to open would leave a level match no way
+    // to end.
+    std::string missing;
+    for (const char* name :
+         {PenaltyBackPicture, PenBallPicture, PenGlovePicture, PenSavePicture, KickButtonPicture}) {
+        std::string failure;
+        pictures_.pictureOrNone(PictureFolder::Pictures, name, failure);
+        if (!failure.empty())
+            missing += (missing.empty() ? "" : "\n") + failure;
+    }
+    if (!missing.empty())
+        messages_.error(missing);
     try {
-        for (const char* name : {PenaltyBackPicture, PenBallPicture, PenGlovePicture,
-                                 PenSavePicture, KickButtonPicture})
-            pictures_.picture(PictureFolder::Pictures, name);
         game_.load(shell_.ProgramFolder);
         loaded_ = true;
     } catch (const FileError& error) {
@@ -62,6 +73,14 @@ FrmPenalty::FrmPenalty(const ShellState& shell, Random& random, Messages& messag
         messages_.error(error.what());
     }
     renderAll(true);
+}
+
+const QImage& FrmPenalty::pictureFor(const std::string& name) {
+    std::string failure;
+    const QImage& image = pictures_.pictureOrNone(PictureFolder::Pictures, name, failure);
+    if (!failure.empty())
+        messages_.error(failure);
+    return image;
 }
 
 FrmPenalty::~FrmPenalty() = default;
@@ -114,12 +133,7 @@ void FrmPenalty::showPicture(ImageBox* box, const std::string& name, std::string
     if (!force && name == shown)
         return;
     shown = name;
-    try {
-        box->setPicture(pictures_.picture(PictureFolder::Pictures, name));
-    } catch (const FileError& error) {
-        box->setPicture(QImage());
-        messages_.error(error.what());
-    }
+    box->setPicture(pictureFor(name));
 }
 
 void FrmPenalty::renderAll(bool force) {
@@ -128,11 +142,7 @@ void FrmPenalty::renderAll(bool force) {
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
 
     if (!before || before->BackPicture != v.BackPicture) {
-        try {
-            setBackgroundPicture(pictures_.picture(PictureFolder::Pictures, v.BackPicture));
-        } catch (const FileError& error) {
-            messages_.error(error.what());
-        }
+        setBackgroundPicture(pictureFor(v.BackPicture));
     }
     showPicture(imgBall_, v.BallPicture, shownBall_, force);
     if (!before || before->BallVisible != v.BallVisible)
@@ -158,12 +168,7 @@ void FrmPenalty::renderAll(bool force) {
         cmdKick_->setCaption(text(v.KickCaption));
     if (force || v.KickPicture != shownKickPicture_) {
         shownKickPicture_ = v.KickPicture;
-        try {
-            cmdKick_->setBGPicture(
-                HoverPicture::fromImage(pictures_.picture(PictureFolder::Pictures, v.KickPicture)));
-        } catch (const FileError& error) {
-            messages_.error(error.what());
-        }
+        cmdKick_->setBGPicture(HoverPicture::fromImage(pictureFor(v.KickPicture)));
     }
     if (!before || before->KickEnabled != v.KickEnabled)
         cmdKick_->setEnabled(v.KickEnabled);

@@ -59,6 +59,9 @@ class FrmPenalty : public ScreenWindow {
     void kickClicked();
     template <class F> void forward(F&& call);
     void renderAll(bool force);
+    // A picture of the backdrop folder, or none; a failure is reported the
+    // first time only.
+    const QImage& pictureFor(const std::string& name);
     void showPicture(ImageBox* box, const std::string& name, std::string& shown, bool force);
 
     ShellState shell_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/fileerror.h"
 #include "widgets/pictures.h"
 
 namespace kickdeck {
@@ -79,6 +80,25 @@ const QImage& PictureCache::picture(PictureFolder folder, const std::string& nam
     QImage image = loadPicture(dir, QString::fromStdString(name))
                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return images_.emplace(key, std::move(image)).first->second;
+}
+
+} // namespace kickdeck
+
+namespace kickdeck {
+
+const QImage& PictureCache::pictureOrNone(PictureFolder folder, const std::string& name,
+                                          std::string& failure) {
+    static const QImage kNone;
+    const std::string key = cacheKey(folder, name);
+    if (failed_.count(key))
+        return kNone;
+    try {
+        return picture(folder, name);
+    } catch (const FileError& error) {
+        failed_.insert(key);
+        failure = error.what();
+        return kNone;
+    }
 }
 
 } // namespace kickdeck

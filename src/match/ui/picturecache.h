@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <QImage>
 
@@ -26,12 +27,20 @@ class PictureCache {
     const QImage& picture(const PictureRef& ref);
     const QImage& picture(PictureFolder folder, const std::string& name);
 
+    // The picture, or a null image when it is missing or broken, for a
+    // screen that can do without it. The first failure of each name is put
+    // in `failure`; asking again for a failed name gives the null image
+    // quietly, so the player is told once, not at every frame.
+    const QImage& pictureOrNone(PictureFolder folder, const std::string& name,
+                                std::string& failure);
+
     int size() const { return static_cast<int>(images_.size()); }
 
   private:
     std::filesystem::path picturesFolder_;
     std::filesystem::path cardsFolder_;
     std::unordered_map<std::string, QImage> images_;
+    std::unordered_set<std::string> failed_;
 };
 
 } // namespace kickdeck

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tournament/championshipstate.h"
+
+namespace kickdeck {
+
+class ItemReader;
+class ItemWriter;
+
+// The hand-off files of a running championship, read through the item
+// stream so the same code reads the real file and a test's or fuzzer's
+// bytes. Every number is checked against what its field can take where it
+// is read; a fault is a FileError naming the file, the line and the item.
+
+constexpr const char* kEntrantsFileName = "Files\\TournamentTemp.kdk";
+constexpr const char* kDrawFileName = "Files\\TransferFile.kdk";
+constexpr const char* kMatchResultName = "Files\\TournamentMatchResult.kdk";
+
+// Most goals a result may give one side. A second leg's result is the
+// aggregate, the first leg's goals included; no match comes near this.
+constexpr int kMostResultGoals = 999;
+
+// The team tables behind a reference: 3 countries of 11 divisions of 24
+// teams, as team selection holds them.
+constexpr int kChampionshipCountries = 3;
+constexpr int kChampionshipDivisions = 11;
+constexpr int kChampionshipTeams = 24;
+
+// The entrants team selection hands over: exactly `teamCount` of them, one a
+// line (country, division, team, human), no team twice and nothing after
+// them. `lines`, when given, receives the line each entrant is on. Form
+// starts at 0.
+std::vector<Entrant> readEntrantsFile(ItemReader& in, int teamCount,
+                                      std::vector<int>* lines = nullptr);
+
+// The draw's new order of `slotCount` entrants (country, division, team,
+// human, form). Only the values are checked here; that the order holds the
+// very teams drawn is the draw's own check.
+std::vector<Entrant> readDrawFile(ItemReader& in, int slotCount, std::vector<int>* lines = nullptr);
+// The draw file read back: `drawn.size()` entrants that must be the very
+// teams of `drawn`, each once (in any order); anything else would put a team
+// in the stage twice, or one from nowhere. Goals start at 0.
+std::vector<Entrant> readDrawnOrder(ItemReader& in, const std::vector<Entrant>& drawn);
+// One line per entrant, in the order given.
+void addDrawLines(ItemWriter& out, const std::vector<Entrant>& order);
+
+// The result of a fixture played on the match screen: home goals, away
+// goals (index 0 and 1). A second leg's result is the aggregate, which the
+// match started from the first leg's goals: `firstLeg` gives them, and a
+// result below them cannot have come from the match.
+std::array<int, 2> readMatchResult(ItemReader& in, const std::array<int, 2>* firstLeg = nullptr);
+std::array<int, 2> readMatchResult(const std::filesystem::path& programFolder,
+                                   const std::array<int, 2>* firstLeg = nullptr);
+
+} // namespace kickdeck
