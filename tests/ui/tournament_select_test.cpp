@@ -132,6 +132,10 @@ class TournamentSelectTest : public QObject {
         QTest::newRow("base name that leaves the folder")
             << QByteArray("\"x\",\"../valochamp\",\"ValoCup.gif\",4,16,0\r\n"
                           "\"y\",\"valochampfull\",\"ValoCupFull.gif\",6,51,0\r\n");
+        // Told before the player picks fifty-one teams, not after.
+        QTest::newRow("more stages than the stage file holds")
+            << QByteArray("\"x\",\"valochamp\",\"ValoCup.gif\",4,16,0\r\n"
+                          "\"y\",\"valochampfull\",\"ValoCupFull.gif\",7,51,0\r\n");
     }
     void brokenListIsAnErrorAndNoChoice() {
         QFETCH(QByteArray, list);

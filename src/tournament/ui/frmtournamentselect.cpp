@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 
 #include "base/fileerror.h"
+#include "tournament/stagerecord.h"
 #include "tournament/ui/tournamentselectlayout.h"
 #include "widgets/imagebox.h"
 #include "widgets/layout.h"
@@ -58,6 +59,7 @@ void FrmTournamentSelect::imgOptionClick(int n) {
     ChampionshipEntry entry;
     try {
         entry = readChampionship(programFolder_, n);
+        checkStageCount(programFolder_, entry.BaseName, entry.StageCount, n);
     } catch (const FileError& error) {
         // Without its line there is nothing to start: back to the title,
         // the values as they were.
