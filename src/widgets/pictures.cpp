@@ -170,9 +170,11 @@ QImage decodeBmp(const std::string& d) {
         width <= 0 || height == 0 || height == INT32_MIN || offset < kFileHeader + kInfoHeader)
         return QImage();
     const std::int64_t rows = height < 0 ? -std::int64_t(height) : height;
+    // Divide rather than multiply: a header can claim 2^31 by 2^31 pixels.
+    if (std::int64_t(width) > kMaxFastBytes / 4 / rows)
+        return QImage();
     const std::int64_t stride = (std::int64_t(width) * 3 + 3) / 4 * 4;
-    if (std::int64_t(width) * rows * 4 > kMaxFastBytes ||
-        std::int64_t(offset) + stride * rows > std::int64_t(d.size()))
+    if (std::int64_t(offset) + stride * rows > std::int64_t(d.size()))
         return QImage();
 
     QImage image(width, int(rows), QImage::Format_RGB32);

@@ -414,6 +414,16 @@ void ScreenKitTest::picturesDecodeAsQtReadersDo_data() {
     QTest::newRow("24-bit bitmap, resolution") << encoded(dense, "bmp") << 0;
     QTest::newRow("24-bit bitmap, top down") << topDownBmp(picture) << 0;
     QTest::newRow("bitmap cut short") << bmp.left(bmp.size() - 10) << 1;
+    {
+        // A top-down header claiming 1656388891 by 1841515492 pixels: its
+        // size must not overflow on the way to being refused.
+        QByteArray huge = bmp.left(54);
+        const char wide[4] = {'\x1b', '\x7d', '\xba', '\x62'};
+        const char tall[4] = {'\x1c', '\xb4', '\x3c', '\x92'};
+        huge.replace(18, 4, wide, 4);
+        huge.replace(22, 4, tall, 4);
+        QTest::newRow("bitmap claiming billions of pixels") << huge << 0;
+    }
     QTest::newRow("32-bit bitmap")
         << encoded(picture.convertToFormat(QImage::Format_ARGB32), "bmp") << 0;
     QTest::newRow("8-bit bitmap")
