@@ -48,4 +48,18 @@ class Label : public QLabel {
     QColor shownFore_;
 };
 
+// Writes to the label only what changed from the view it showed before
+// (everything when there was none), so an unchanged label does not repaint.
+// A view has text, back and fore colours and visibility.
+template <class View> void applyLabelView(Label* label, const View& now, const View* before) {
+    if (!before || before->text != now.text)
+        label->setCaption(QString::fromStdString(now.text));
+    if (!before || before->back != now.back)
+        label->setBackColor(now.back);
+    if (!before || before->fore != now.fore)
+        label->setForeColor(now.fore);
+    if (!before || before->visible != now.visible)
+        label->setVisible(now.visible);
+}
+
 } // namespace kickdeck

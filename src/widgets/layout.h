@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 #include <QFont>
 #include <QRect>
@@ -108,6 +109,19 @@ void buildControls(QWidget* parent, std::span<const ControlSpec> rows,
 QWidget* findControlWidget(const QWidget* root, const QString& designName);
 template <class T = QWidget> T* findControl(const QWidget* root, const QString& designName) {
     return qobject_cast<T*>(findControlWidget(root, designName));
+}
+
+// A control the screen's own layout table builds: its absence is a fault in
+// that table, caught in debug builds.
+template <class T> T* requireControl(const QWidget* root, const QString& designName) {
+    T* found = findControl<T>(root, designName);
+    Q_ASSERT_X(found, "requireControl", qPrintable(designName));
+    return found;
+}
+
+// The screens' logic speaks UTF-8 std::string; the widgets take QString.
+inline QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // The property bag buildControl reads a HoverCommand from: lower-case keys

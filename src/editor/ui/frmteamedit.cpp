@@ -18,18 +18,8 @@ namespace kickdeck {
 
 namespace {
 
-template <class T> T* control(const QWidget* root, const QString& name) {
-    T* found = findControl<T>(root, name);
-    Q_ASSERT_X(found, "FrmTeamEdit", qPrintable(name));
-    return found;
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 void applyText(QLineEdit* box, const std::string& text) {
-    const QString now = qs(text);
+    const QString now = toQString(text);
     // Only a change from the logic is written back, so typing keeps its
     // cursor and selection.
     if (box->text() != now)
@@ -44,7 +34,7 @@ void applyList(QComboBox* combo, const std::vector<std::string>& items, int inde
     if (!itemsBefore || *itemsBefore != items) {
         combo->clear();
         for (const std::string& item : items)
-            combo->addItem(qs(item));
+            combo->addItem(toQString(item));
     }
     if (combo->currentIndex() != index)
         combo->setCurrentIndex(index);
@@ -64,22 +54,23 @@ FrmTeamEdit::FrmTeamEdit(ShellState& shell, std::filesystem::path gameFolder, Me
 
 void FrmTeamEdit::buildScreen() {
     buildControls(this, teamEditLayout());
-    cmbCountry_ = control<QComboBox>(this, QStringLiteral("cmbCountry"));
-    cmbDivision_ = control<QComboBox>(this, QStringLiteral("cmbDivision"));
+    cmbCountry_ = requireControl<QComboBox>(this, QStringLiteral("cmbCountry"));
+    cmbDivision_ = requireControl<QComboBox>(this, QStringLiteral("cmbDivision"));
     connect(cmbCountry_, &QComboBox::activated, this,
             [this](int position) { forward([&] { logic_.cmbCountryClick(position); }); });
     connect(cmbDivision_, &QComboBox::activated, this,
             [this](int position) { forward([&] { logic_.cmbDivisionClick(position); }); });
     for (int k = 1; k <= kEditorRows; ++k) {
-        lblTeamName_[k] = control<Label>(this, indexedName(QStringLiteral("lblTeamName"), k));
-        lblSkill_[k] = control<Label>(this, indexedName(QStringLiteral("lblSkill"), k));
+        lblTeamName_[k] =
+            requireControl<Label>(this, indexedName(QStringLiteral("lblTeamName"), k));
+        lblSkill_[k] = requireControl<Label>(this, indexedName(QStringLiteral("lblSkill"), k));
         connect(lblTeamName_[k], &Label::clicked, this,
                 [this, k] { forward([&] { logic_.lblTeamNameClick(k); }); });
     }
 
-    txtTeamName_ = control<QLineEdit>(this, QStringLiteral("txtTeamName"));
-    txtSkill_ = control<QLineEdit>(this, QStringLiteral("txtSkill"));
-    txtCoefficient_ = control<QLineEdit>(this, QStringLiteral("txtCoefficient"));
+    txtTeamName_ = requireControl<QLineEdit>(this, QStringLiteral("txtTeamName"));
+    txtSkill_ = requireControl<QLineEdit>(this, QStringLiteral("txtSkill"));
+    txtCoefficient_ = requireControl<QLineEdit>(this, QStringLiteral("txtCoefficient"));
     const std::pair<QLineEdit*, EditBox> boxes[] = {
         {txtTeamName_, EditBox::TeamName},
         {txtSkill_, EditBox::Skill},
@@ -92,9 +83,9 @@ void FrmTeamEdit::buildScreen() {
     const EditBox foreParts[] = {EditBox::ForeRed, EditBox::ForeGreen, EditBox::ForeBlue};
     for (int i = 1; i <= 3; ++i) {
         txtBackColour_[i] =
-            control<QLineEdit>(this, indexedName(QStringLiteral("txtBackColour"), i));
+            requireControl<QLineEdit>(this, indexedName(QStringLiteral("txtBackColour"), i));
         txtForeColour_[i] =
-            control<QLineEdit>(this, indexedName(QStringLiteral("txtForeColour"), i));
+            requireControl<QLineEdit>(this, indexedName(QStringLiteral("txtForeColour"), i));
         const EditBox back = backParts[i - 1];
         const EditBox fore = foreParts[i - 1];
         connect(txtBackColour_[i], &QLineEdit::textEdited, this,
@@ -104,9 +95,9 @@ void FrmTeamEdit::buildScreen() {
         txtBackColour_[i]->installEventFilter(this);
         txtForeColour_[i]->installEventFilter(this);
     }
-    shpBackColour_ = control<ShapeBox>(this, QStringLiteral("shpBackColour"));
-    shpForeColour_ = control<ShapeBox>(this, QStringLiteral("shpForeColour"));
-    cmdSubmit_ = control<HoverCommand>(this, QStringLiteral("cmdSubmit"));
+    shpBackColour_ = requireControl<ShapeBox>(this, QStringLiteral("shpBackColour"));
+    shpForeColour_ = requireControl<ShapeBox>(this, QStringLiteral("shpForeColour"));
+    cmdSubmit_ = requireControl<HoverCommand>(this, QStringLiteral("cmdSubmit"));
     connect(cmdSubmit_, &HoverCommand::Click, this, &FrmTeamEdit::cmdSubmitClick);
     cmdSubmit_->installEventFilter(this);
 
@@ -220,13 +211,13 @@ void FrmTeamEdit::render() {
         Label* name = lblTeamName_[k];
         Label* skill = lblSkill_[k];
         if (!was || was->name != row.name)
-            name->setCaption(qs(row.name));
+            name->setCaption(toQString(row.name));
         if (!was || was->back != row.back)
             name->setBackColor(row.back);
         if (!was || was->fore != row.fore)
             name->setForeColor(row.fore);
         if (!was || was->skill != row.skill)
-            skill->setCaption(qs(row.skill));
+            skill->setCaption(toQString(row.skill));
         if (!was || was->visible != row.visible) {
             name->setVisible(row.visible);
             skill->setVisible(row.visible);

@@ -14,30 +14,7 @@
 
 namespace kickdeck {
 
-namespace {
-
-template <class T> T* control(const QWidget* root, const QString& name) {
-    T* found = findControl<T>(root, name);
-    Q_ASSERT_X(found, "FrmMatch", qPrintable(name));
-    return found;
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-void applyLabel(Label* label, const LabelView& now, const LabelView* before) {
-    if (!before || before->text != now.text)
-        label->setCaption(qs(now.text));
-    if (!before || before->back != now.back)
-        label->setBackColor(now.back);
-    if (!before || before->fore != now.fore)
-        label->setForeColor(now.fore);
-    if (!before || before->visible != now.visible)
-        label->setVisible(now.visible);
-}
-
-} // namespace
+namespace {} // namespace
 
 // ---- Messages ----
 
@@ -81,43 +58,43 @@ FrmMatch::~FrmMatch() {
 void FrmMatch::buildScreen() {
     buildControls(this, matchLayout());
     for (int s = 1; s <= 2; ++s) {
-        lblTeamName_[s] = control<Label>(this, indexedName("lblTeamName", s));
-        lblScore_[s] = control<Label>(this, indexedName("lblScore", s));
-        lblSkills_[s] = control<Label>(this, indexedName("lblSkills", s));
-        lblForm_[s] = control<Label>(this, indexedName("lblForm", s));
-        lblTactics_[s] = control<Label>(this, indexedName("lblTactics", s));
-        picUser_[s] = control<ImageBox>(this, indexedName("picUser", s));
+        lblTeamName_[s] = requireControl<Label>(this, indexedName("lblTeamName", s));
+        lblScore_[s] = requireControl<Label>(this, indexedName("lblScore", s));
+        lblSkills_[s] = requireControl<Label>(this, indexedName("lblSkills", s));
+        lblForm_[s] = requireControl<Label>(this, indexedName("lblForm", s));
+        lblTactics_[s] = requireControl<Label>(this, indexedName("lblTactics", s));
+        picUser_[s] = requireControl<ImageBox>(this, indexedName("picUser", s));
         const QString subs = s == 1 ? QStringLiteral("cmdSub1") : QStringLiteral("cmdSub2");
         for (int k = 1; k <= 4; ++k)
-            cmdSub_[s][k] = control<PictureButton>(this, indexedName(subs, k));
-        cmdAllOut_[s] = control<PictureButton>(this, indexedName("cmdAllOut", s));
-        cmdTime_[s] = control<PictureButton>(this, indexedName("cmdTime", s));
-        cmdPossession_[s] = control<PictureButton>(this, indexedName("cmdPossession", s));
-        cmdOffside_[s] = control<PictureButton>(this, indexedName("cmdOffside", s));
-        cmdAttack_[s] = control<PictureButton>(this, indexedName("cmdAttack", s));
-        cmdDefend_[s] = control<PictureButton>(this, indexedName("cmdDefend", s));
+            cmdSub_[s][k] = requireControl<PictureButton>(this, indexedName(subs, k));
+        cmdAllOut_[s] = requireControl<PictureButton>(this, indexedName("cmdAllOut", s));
+        cmdTime_[s] = requireControl<PictureButton>(this, indexedName("cmdTime", s));
+        cmdPossession_[s] = requireControl<PictureButton>(this, indexedName("cmdPossession", s));
+        cmdOffside_[s] = requireControl<PictureButton>(this, indexedName("cmdOffside", s));
+        cmdAttack_[s] = requireControl<PictureButton>(this, indexedName("cmdAttack", s));
+        cmdDefend_[s] = requireControl<PictureButton>(this, indexedName("cmdDefend", s));
         for (int level = 1; level <= 8; ++level)
             shpBoost_[s][level] =
-                control<ShapeBox>(this, indexedName(s == 1 ? QStringLiteral("shpBoost1")
-                                                           : QStringLiteral("shpBoost2"),
-                                                    level));
+                requireControl<ShapeBox>(this, indexedName(s == 1 ? QStringLiteral("shpBoost1")
+                                                                  : QStringLiteral("shpBoost2"),
+                                                           level));
     }
-    lblCompetitionName_ = control<Label>(this, "lblCompetitionName");
+    lblCompetitionName_ = requireControl<Label>(this, "lblCompetitionName");
     for (int line = 1; line <= 3; ++line)
-        lblCommentary_[line] = control<Label>(this, indexedName("lblCommentary", line));
-    shpBigScreen_ = control<ShapeBox>(this, "shpBigScreen");
-    lblHalfNo_ = control<Label>(this, "lblHalfNo");
+        lblCommentary_[line] = requireControl<Label>(this, indexedName("lblCommentary", line));
+    shpBigScreen_ = requireControl<ShapeBox>(this, "shpBigScreen");
+    lblHalfNo_ = requireControl<Label>(this, "lblHalfNo");
     static const char* const kTitles[] = {"lblGoalsTitle", "lblChancesTitle", "lblPassesTitle",
                                           "lblTacklesTitle", "lblOtherTitle"};
     static const char* const kCounts[] = {"lblCertainGoals", "lblChances", "lblPasses",
                                           "lblTackles", "lblOther"};
     for (int i = 0; i < 5; ++i) {
-        countTitles_[i] = control<Label>(this, kTitles[i]);
-        counts_[i] = control<Label>(this, kCounts[i]);
+        countTitles_[i] = requireControl<Label>(this, kTitles[i]);
+        counts_[i] = requireControl<Label>(this, kCounts[i]);
     }
     for (int place = 1; place <= kCardPlaces; ++place)
-        pic_[place] = control<ImageBox>(this, indexedName("pic", place));
-    cmdKickOff_ = control<HoverCommand>(this, "cmdKickOff");
+        pic_[place] = requireControl<ImageBox>(this, indexedName("pic", place));
+    cmdKickOff_ = requireControl<HoverCommand>(this, "cmdKickOff");
     connectControls();
 }
 
@@ -324,21 +301,22 @@ void FrmMatch::renderAll(bool force) {
     }
 
     for (int s = 1; s <= 2; ++s) {
-        applyLabel(lblTeamName_[s], v.lblTeamName[s], before ? &before->lblTeamName[s] : nullptr);
-        applyLabel(lblScore_[s], v.lblScore[s], before ? &before->lblScore[s] : nullptr);
-        applyLabel(lblSkills_[s], v.lblSkills[s], before ? &before->lblSkills[s] : nullptr);
-        applyLabel(lblForm_[s], v.lblForm[s], before ? &before->lblForm[s] : nullptr);
-        applyLabel(lblTactics_[s], v.lblTactics[s], before ? &before->lblTactics[s] : nullptr);
+        applyLabelView(lblTeamName_[s], v.lblTeamName[s],
+                       before ? &before->lblTeamName[s] : nullptr);
+        applyLabelView(lblScore_[s], v.lblScore[s], before ? &before->lblScore[s] : nullptr);
+        applyLabelView(lblSkills_[s], v.lblSkills[s], before ? &before->lblSkills[s] : nullptr);
+        applyLabelView(lblForm_[s], v.lblForm[s], before ? &before->lblForm[s] : nullptr);
+        applyLabelView(lblTactics_[s], v.lblTactics[s], before ? &before->lblTactics[s] : nullptr);
         applyPicture(picUser_[s], v.picUser[s], shownUser_[s], force);
     }
-    applyLabel(lblCompetitionName_, v.lblCompetitionName,
-               before ? &before->lblCompetitionName : nullptr);
+    applyLabelView(lblCompetitionName_, v.lblCompetitionName,
+                   before ? &before->lblCompetitionName : nullptr);
     for (int line = 1; line <= 3; ++line)
-        applyLabel(lblCommentary_[line], v.lblCommentary[line],
-                   before ? &before->lblCommentary[line] : nullptr);
+        applyLabelView(lblCommentary_[line], v.lblCommentary[line],
+                       before ? &before->lblCommentary[line] : nullptr);
     if (!before || before->shpBigScreen != v.shpBigScreen)
         shpBigScreen_->setFillColor(v.shpBigScreen);
-    applyLabel(lblHalfNo_, v.lblHalfNo, before ? &before->lblHalfNo : nullptr);
+    applyLabelView(lblHalfNo_, v.lblHalfNo, before ? &before->lblHalfNo : nullptr);
 
     const std::array<const LabelView*, 5> counts{&v.lblCertainGoals, &v.lblChances, &v.lblPasses,
                                                  &v.lblTackles, &v.lblOther};
@@ -354,7 +332,7 @@ void FrmMatch::renderAll(bool force) {
             countBefore = *countsBefore[i];
             countBefore.visible = before->countsVisible;
         }
-        applyLabel(counts_[i], count, before ? &countBefore : nullptr);
+        applyLabelView(counts_[i], count, before ? &countBefore : nullptr);
         if (!before || before->countsVisible != v.countsVisible)
             countTitles_[i]->setVisible(v.countsVisible);
     }
@@ -399,7 +377,7 @@ void FrmMatch::renderAll(bool force) {
     }
 
     if (!before || before->cmdKickOffCaption != v.cmdKickOffCaption)
-        cmdKickOff_->setCaption(qs(v.cmdKickOffCaption));
+        cmdKickOff_->setCaption(toQString(v.cmdKickOffCaption));
     if (!before || before->cmdKickOffVisible != v.cmdKickOffVisible)
         cmdKickOff_->setVisible(v.cmdKickOffVisible);
     if (force || v.cmdKickOffPicture != shownKickOffPicture_) {
@@ -414,10 +392,8 @@ void FrmMatch::renderAll(bool force) {
 
     if (!before || before->pointer != v.pointer)
         setCursor(v.pointer == MousePointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
-    syncTimer(timerDelay_, v.timerDelay,
-              before && before->timerDelayStarts != v.timerDelayStarts);
-    syncTimer(timerAIRun_, v.timerAIRun,
-              before && before->timerAIRunStarts != v.timerAIRunStarts);
+    syncTimer(timerDelay_, v.timerDelay, before && before->timerDelayStarts != v.timerDelayStarts);
+    syncTimer(timerAIRun_, v.timerAIRun, before && before->timerAIRunStarts != v.timerAIRunStarts);
     if (!before || before->enabled != v.enabled)
         setEnabled(v.enabled);
 

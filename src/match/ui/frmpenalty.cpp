@@ -12,12 +12,6 @@ namespace kickdeck {
 
 namespace {
 
-template <class T> T* control(const QWidget* root, const QString& name) {
-    T* found = findControl<T>(root, name);
-    Q_ASSERT_X(found, "FrmPenalty", qPrintable(name));
-    return found;
-}
-
 constexpr ColourValue kWhite = colourValue(255, 255, 255);
 
 } // namespace
@@ -40,15 +34,15 @@ FrmPenalty::FrmPenalty(const ShellState& shell, Random& random, Messages& messag
     connect(this, &ScreenWindow::closing, this, &FrmPenalty::onClosing);
 
     buildControls(this, penaltyLayout());
-    lblInfo_ = control<Label>(this, "lblInfo");
-    lblInstruct_ = control<Label>(this, "lblInstruct");
-    lblResult_ = control<Label>(this, "lblResult");
+    lblInfo_ = requireControl<Label>(this, "lblInfo");
+    lblInstruct_ = requireControl<Label>(this, "lblInstruct");
+    lblResult_ = requireControl<Label>(this, "lblResult");
     for (int s = 1; s <= 2; ++s)
-        lblScore_[s] = control<Label>(this, indexedName("lblScore", s));
+        lblScore_[s] = requireControl<Label>(this, indexedName("lblScore", s));
     for (int place = 1; place <= 12; ++place)
-        lblTarget_[place] = control<ImageBox>(this, indexedName("lblTarget", place));
-    imgBall_ = control<ImageBox>(this, "imgBall");
-    cmdKick_ = control<HoverCommand>(this, "cmdKick");
+        lblTarget_[place] = requireControl<ImageBox>(this, indexedName("lblTarget", place));
+    imgBall_ = requireControl<ImageBox>(this, "imgBall");
+    cmdKick_ = requireControl<HoverCommand>(this, "cmdKick");
     connect(cmdKick_, &HoverCommand::Click, this, &FrmPenalty::kickClicked);
 
     // A missing picture leaves an empty place and is reported once, all

@@ -13,20 +13,6 @@
 
 namespace kickdeck {
 
-namespace {
-
-template <class T> T* control(const QWidget* root, const QString& name) {
-    T* found = findControl<T>(root, name);
-    Q_ASSERT_X(found, "FrmSkinSelect", qPrintable(name));
-    return found;
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 void FrmSkinSelect::Preview::clear() {
     for (QImage& image : images_)
         image = QImage();
@@ -63,18 +49,18 @@ FrmSkinSelect::FrmSkinSelect(ShellState& shell, Messages& messages, QWidget* par
     setObjectName(QStringLiteral("frmSkinSelect"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls(this, skinSelectLayout());
-    cmbSkinSelect_ = control<QComboBox>(this, QStringLiteral("cmbSkinSelect"));
-    lblName_ = control<Label>(this, QStringLiteral("lblName"));
-    lblAuthor_ = control<Label>(this, QStringLiteral("lblAuthor"));
-    lblDescription_ = control<Label>(this, QStringLiteral("lblDescription"));
-    lblError_ = control<Label>(this, QStringLiteral("lblError"));
-    cmdBack_ = control<HoverCommand>(this, QStringLiteral("cmdBack"));
+    cmbSkinSelect_ = requireControl<QComboBox>(this, QStringLiteral("cmbSkinSelect"));
+    lblName_ = requireControl<Label>(this, QStringLiteral("lblName"));
+    lblAuthor_ = requireControl<Label>(this, QStringLiteral("lblAuthor"));
+    lblDescription_ = requireControl<Label>(this, QStringLiteral("lblDescription"));
+    lblError_ = requireControl<Label>(this, QStringLiteral("lblError"));
+    cmdBack_ = requireControl<HoverCommand>(this, QStringLiteral("cmdBack"));
     for (int no = 1; no <= kCardsetPictureCount; ++no) {
         if (no <= kCardsetPictureBoxes)
-            pic_[static_cast<size_t>(no)] = control<ImageBox>(this, skinPictureControl(no));
+            pic_[static_cast<size_t>(no)] = requireControl<ImageBox>(this, skinPictureControl(no));
         else
             commands_[static_cast<size_t>(no)] =
-                control<PictureButton>(this, skinPictureControl(no));
+                requireControl<PictureButton>(this, skinPictureControl(no));
     }
 
     // Every pick from the list counts, the entry on show too, so a cardset
@@ -90,7 +76,7 @@ FrmSkinSelect::FrmSkinSelect(ShellState& shell, Messages& messages, QWidget* par
     {
         const QSignalBlocker quiet(cmbSkinSelect_);
         for (const std::string& name : logic_.view().cmbSkinSelect)
-            cmbSkinSelect_->addItem(qs(name));
+            cmbSkinSelect_->addItem(toQString(name));
     }
     render();
     opening_ = false;
@@ -120,9 +106,9 @@ void FrmSkinSelect::render() {
         const QSignalBlocker quiet(cmbSkinSelect_);
         cmbSkinSelect_->setCurrentIndex(v.ListIndex);
     }
-    lblName_->setCaption(qs(v.lblName));
-    lblAuthor_->setCaption(qs(v.lblAuthor));
-    lblDescription_->setCaption(qs(v.lblDescription));
+    lblName_->setCaption(toQString(v.lblName));
+    lblAuthor_->setCaption(toQString(v.lblAuthor));
+    lblDescription_->setCaption(toQString(v.lblDescription));
     lblError_->setVisible(v.lblErrorVisible);
     // Every selection loads all pictures afresh, so all are drawn again.
     for (int no = 1; no <= kCardsetPictureBoxes; ++no)

@@ -10,20 +10,6 @@
 
 namespace kickdeck {
 
-namespace {
-
-template <class T> T* control(const QWidget* root, const QString& name) {
-    T* found = findControl<T>(root, name);
-    Q_ASSERT(found);
-    return found;
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 FrmTeamSelect::FrmTeamSelect(const ShellState& shell, const ChampionshipChoice& championship,
                              Messages& messages, QWidget* parent)
     : ScreenWindow(QStringLiteral("Team Select"), kTeamSelectWidthTwips, kTeamSelectHeightTwips,
@@ -32,28 +18,29 @@ FrmTeamSelect::FrmTeamSelect(const ShellState& shell, const ChampionshipChoice& 
     setObjectName(QStringLiteral("frmTeamSelect"));
     buildControls(this, teamSelectLayout());
     for (int i = 1; i <= TeamSelection::kLeagueLabels; ++i) {
-        lblLeague_[static_cast<size_t>(i)] = control<Label>(this, indexedName("lblLeague", i));
+        lblLeague_[static_cast<size_t>(i)] =
+            requireControl<Label>(this, indexedName("lblLeague", i));
         connect(lblLeague_[static_cast<size_t>(i)], &Label::clicked, this, [this, i] {
             logic_.lblLeagueClick(i);
             render();
         });
     }
     for (int i = 1; i <= TeamSelection::kTeamLabels; ++i) {
-        lblTeam_[static_cast<size_t>(i)] = control<Label>(this, indexedName("lblTeam", i));
+        lblTeam_[static_cast<size_t>(i)] = requireControl<Label>(this, indexedName("lblTeam", i));
         picSelected_[static_cast<size_t>(i)] =
-            control<ImageBox>(this, indexedName("picSelected", i));
+            requireControl<ImageBox>(this, indexedName("picSelected", i));
         connect(lblTeam_[static_cast<size_t>(i)], &Label::clicked, this, [this, i] {
             logic_.lblTeamClick(i);
             render();
         });
     }
-    lblPlayerNumber_ = control<Label>(this, QStringLiteral("lblPlayerNumber"));
-    lblChosenTeam_ = control<Label>(this, QStringLiteral("lblChosenTeam"));
-    lblSkill_ = control<Label>(this, QStringLiteral("lblSkill"));
-    shpShirt_ = control<ShapeBox>(this, QStringLiteral("shpShirt"));
-    shpShorts_ = control<ShapeBox>(this, QStringLiteral("shpShorts"));
-    cmdBack_ = control<HoverCommand>(this, QStringLiteral("cmdBack"));
-    cmdConfirm_ = control<HoverCommand>(this, QStringLiteral("cmdConfirm"));
+    lblPlayerNumber_ = requireControl<Label>(this, QStringLiteral("lblPlayerNumber"));
+    lblChosenTeam_ = requireControl<Label>(this, QStringLiteral("lblChosenTeam"));
+    lblSkill_ = requireControl<Label>(this, QStringLiteral("lblSkill"));
+    shpShirt_ = requireControl<ShapeBox>(this, QStringLiteral("shpShirt"));
+    shpShorts_ = requireControl<ShapeBox>(this, QStringLiteral("shpShorts"));
+    cmdBack_ = requireControl<HoverCommand>(this, QStringLiteral("cmdBack"));
+    cmdConfirm_ = requireControl<HoverCommand>(this, QStringLiteral("cmdConfirm"));
     connect(cmdConfirm_, &HoverCommand::Click, this, [this] { after(logic_.cmdConfirmClick()); });
     connect(cmdBack_, &HoverCommand::Click, this, [this] { after(logic_.cmdBackClick()); });
 
@@ -94,13 +81,13 @@ void FrmTeamSelect::render() {
     for (int i = 1; i <= TeamSelection::kLeagueLabels; ++i) {
         const TeamSelectLabel& spec = v.lblLeague[static_cast<size_t>(i)];
         Label* label = lblLeague_[static_cast<size_t>(i)];
-        label->setCaption(qs(spec.caption));
+        label->setCaption(toQString(spec.caption));
         label->setVisible(spec.visible);
     }
     for (int i = 1; i <= TeamSelection::kTeamLabels; ++i) {
         const TeamSelectLabel& spec = v.lblTeam[static_cast<size_t>(i)];
         Label* label = lblTeam_[static_cast<size_t>(i)];
-        label->setCaption(qs(spec.caption));
+        label->setCaption(toQString(spec.caption));
         if (spec.visible) {
             label->setBackColor(spec.backColour);
             label->setForeColor(spec.foreColour);
@@ -112,9 +99,9 @@ void FrmTeamSelect::render() {
             box->setPicture(icon == "Human.gif" ? humanIcon_ : cpuIcon_);
         box->setVisible(!icon.empty());
     }
-    lblPlayerNumber_->setCaption(qs(v.lblPlayerNumber));
-    lblChosenTeam_->setCaption(qs(v.lblChosenTeam));
-    lblSkill_->setCaption(qs(v.lblSkill));
+    lblPlayerNumber_->setCaption(toQString(v.lblPlayerNumber));
+    lblChosenTeam_->setCaption(toQString(v.lblChosenTeam));
+    lblSkill_->setCaption(toQString(v.lblSkill));
     lblSkill_->setVisible(v.lblSkillVisible);
     shpShirt_->setFillColor(v.shpShirt);
     shpShirt_->setOutlineColor(v.shpShirt);

@@ -11,32 +11,11 @@ namespace kickdeck {
 
 namespace {
 
-template <class T> T* control(const QWidget* root, const QString& name) {
-    T* found = findControl<T>(root, name);
-    Q_ASSERT_X(found, "FrmTournament", qPrintable(name));
-    return found;
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-void applyLabel(Label* label, const TournamentLabel& now, const TournamentLabel* before) {
-    if (!before || before->text != now.text)
-        label->setCaption(qs(now.text));
-    if (!before || before->back != now.back)
-        label->setBackColor(now.back);
-    if (!before || before->fore != now.fore)
-        label->setForeColor(now.fore);
-    if (!before || before->visible != now.visible)
-        label->setVisible(now.visible);
-}
-
 // The screen's own light yellow texts keep their look; only the words and
 // whether they show come from the championship.
 void applyHeading(Label* label, const TournamentLabel& now, const TournamentLabel* before) {
     if (!before || before->text != now.text)
-        label->setCaption(qs(now.text));
+        label->setCaption(toQString(now.text));
     if (!before || before->visible != now.visible)
         label->setVisible(now.visible);
 }
@@ -44,7 +23,7 @@ void applyHeading(Label* label, const TournamentLabel& now, const TournamentLabe
 void applyButton(HoverCommand* button, const TournamentButton& now,
                  const TournamentButton* before) {
     if (!before || before->caption != now.caption)
-        button->setCaption(qs(now.caption));
+        button->setCaption(toQString(now.caption));
     if (!before || before->visible != now.visible)
         button->setVisible(now.visible);
 }
@@ -78,34 +57,37 @@ FrmTournament::~FrmTournament() = default;
 
 void FrmTournament::buildScreen() {
     buildControls(this, tournamentLayout());
-    lblRoundDesc_ = control<Label>(this, QStringLiteral("lblRoundDesc"));
+    lblRoundDesc_ = requireControl<Label>(this, QStringLiteral("lblRoundDesc"));
     for (int i = 1; i <= 16; ++i) {
-        lblTeamName_[i] = control<Label>(this, indexedName(QStringLiteral("lblTeamName"), i));
-        lblScore_[i] = control<Label>(this, indexedName(QStringLiteral("lblScore"), i));
+        lblTeamName_[i] =
+            requireControl<Label>(this, indexedName(QStringLiteral("lblTeamName"), i));
+        lblScore_[i] = requireControl<Label>(this, indexedName(QStringLiteral("lblScore"), i));
     }
-    shpMarker_ = control<ImageBox>(this, QStringLiteral("shpMarker"));
-    cmdUp_ = control<HoverCommand>(this, QStringLiteral("cmdUp"));
-    cmdDown_ = control<HoverCommand>(this, QStringLiteral("cmdDown"));
-    lblPages_ = control<Label>(this, QStringLiteral("lblPages"));
-    lblGroup_ = control<Label>(this, QStringLiteral("lblGroup"));
+    shpMarker_ = requireControl<ImageBox>(this, QStringLiteral("shpMarker"));
+    cmdUp_ = requireControl<HoverCommand>(this, QStringLiteral("cmdUp"));
+    cmdDown_ = requireControl<HoverCommand>(this, QStringLiteral("cmdDown"));
+    lblPages_ = requireControl<Label>(this, QStringLiteral("lblPages"));
+    lblGroup_ = requireControl<Label>(this, QStringLiteral("lblGroup"));
     const auto titles = groupTitleNames();
     const auto counts = groupCountNames();
     for (int c = 0; c < 7; ++c)
-        groupTitles_[c] = control<Label>(this, QString::fromLatin1(titles[c]));
+        groupTitles_[c] = requireControl<Label>(this, QString::fromLatin1(titles[c]));
     for (int r = 1; r <= 5; ++r) {
         TableRowControls& row = tableRows_[r];
-        row.lblPos = control<Label>(this, indexedName(QStringLiteral("lblPos"), r));
-        row.lblGroupTeam = control<Label>(this, indexedName(QStringLiteral("lblGroupTeam"), r));
+        row.lblPos = requireControl<Label>(this, indexedName(QStringLiteral("lblPos"), r));
+        row.lblGroupTeam =
+            requireControl<Label>(this, indexedName(QStringLiteral("lblGroupTeam"), r));
         for (int c = 0; c < 7; ++c)
-            row.counts[c] = control<Label>(this, indexedName(QString::fromLatin1(counts[c]), r));
+            row.counts[c] =
+                requireControl<Label>(this, indexedName(QString::fromLatin1(counts[c]), r));
     }
-    cmdPrevious_ = control<HoverCommand>(this, QStringLiteral("cmdPrevious"));
-    cmdNext_ = control<HoverCommand>(this, QStringLiteral("cmdNext"));
-    cmdGroups_ = control<HoverCommand>(this, QStringLiteral("cmdGroups"));
-    cmdQuit_ = control<HoverCommand>(this, QStringLiteral("cmdQuit"));
-    cmdPlayNext_ = control<HoverCommand>(this, QStringLiteral("cmdPlayNext"));
-    picTrophy_ = control<ImageBox>(this, QStringLiteral("picTrophy"));
-    lblEndMessage_ = control<Label>(this, QStringLiteral("lblEndMessage"));
+    cmdPrevious_ = requireControl<HoverCommand>(this, QStringLiteral("cmdPrevious"));
+    cmdNext_ = requireControl<HoverCommand>(this, QStringLiteral("cmdNext"));
+    cmdGroups_ = requireControl<HoverCommand>(this, QStringLiteral("cmdGroups"));
+    cmdQuit_ = requireControl<HoverCommand>(this, QStringLiteral("cmdQuit"));
+    cmdPlayNext_ = requireControl<HoverCommand>(this, QStringLiteral("cmdPlayNext"));
+    picTrophy_ = requireControl<ImageBox>(this, QStringLiteral("picTrophy"));
+    lblEndMessage_ = requireControl<Label>(this, QStringLiteral("lblEndMessage"));
     // Enter and Space drive the championship from the start.
     cmdPlayNext_->setFocus();
 
@@ -147,13 +129,13 @@ void FrmTournament::loadPictures() {
         const HoverPicture pink =
             HoverPicture::load(picturesFolder_, QStringLiteral("PinkBack.bmp"));
         for (const char* name : tournamentPinkButtons())
-            control<HoverCommand>(this, QString::fromLatin1(name))->setBGPicture(pink);
+            requireControl<HoverCommand>(this, QString::fromLatin1(name))->setBGPicture(pink);
     });
     attempt([&] {
         const HoverPicture option =
             HoverPicture::load(picturesFolder_, QStringLiteral("OptionBack.bmp"));
         for (const char* name : tournamentOptionButtons())
-            control<HoverCommand>(this, QString::fromLatin1(name))->setBGPicture(option);
+            requireControl<HoverCommand>(this, QString::fromLatin1(name))->setBGPicture(option);
     });
     attempt([&] {
         shpMarker_->setPicture(loadPicture(picturesFolder_, QStringLiteral("football.gif")));
@@ -185,7 +167,7 @@ void FrmTournament::showTrophy(const std::string& name) {
         return;
     }
     try {
-        picTrophy_->setPicture(loadPicture(programFolder_, qs(name)));
+        picTrophy_->setPicture(loadPicture(programFolder_, toQString(name)));
     } catch (const FileError& error) {
         // The champion is still named; only the cup is missing.
         picTrophy_->setPicture(QImage());
@@ -202,8 +184,9 @@ void FrmTournament::renderAll(bool force) {
 
     applyHeading(lblRoundDesc_, v.lblRoundDesc, was(&TournamentView::lblRoundDesc));
     for (int i = 1; i <= 16; ++i) {
-        applyLabel(lblTeamName_[i], v.lblTeamName[i], before ? &before->lblTeamName[i] : nullptr);
-        applyLabel(lblScore_[i], v.lblScore[i], before ? &before->lblScore[i] : nullptr);
+        applyLabelView(lblTeamName_[i], v.lblTeamName[i],
+                       before ? &before->lblTeamName[i] : nullptr);
+        applyLabelView(lblScore_[i], v.lblScore[i], before ? &before->lblScore[i] : nullptr);
     }
     if (!before || before->shpMarkerRow != v.shpMarkerRow) {
         const TwipsRect place{1320, 1425 + 585 * (v.shpMarkerRow - 1), 465, 375};
@@ -230,10 +213,10 @@ void FrmTournament::renderAll(bool force) {
             teamBefore = rowBefore->lblGroupTeam;
             teamBefore.visible = rowBefore->visible;
         }
-        applyLabel(controls.lblGroupTeam, team, rowBefore ? &teamBefore : nullptr);
+        applyLabelView(controls.lblGroupTeam, team, rowBefore ? &teamBefore : nullptr);
         for (int c = 0; c < 7; ++c) {
             if (!rowBefore || rowBefore->values[c] != row.values[c])
-                controls.counts[c]->setCaption(qs(row.values[c]));
+                controls.counts[c]->setCaption(toQString(row.values[c]));
             applyVisible(controls.counts[c], row.visible, visibleBefore);
         }
     }
@@ -243,7 +226,7 @@ void FrmTournament::renderAll(bool force) {
     applyButton(cmdQuit_, v.cmdQuit, was(&TournamentView::cmdQuit));
     applyButton(cmdPlayNext_, v.cmdPlayNext, was(&TournamentView::cmdPlayNext));
 
-    applyLabel(lblEndMessage_, v.lblEndMessage, was(&TournamentView::lblEndMessage));
+    applyLabelView(lblEndMessage_, v.lblEndMessage, was(&TournamentView::lblEndMessage));
     applyVisible(picTrophy_, v.picTrophyVisible, was(&TournamentView::picTrophyVisible));
     const bool newTrophy = !before || before->trophyPicture != v.trophyPicture;
     // Marked as shown before the trophy is loaded: its error box runs the
