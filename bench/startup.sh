@@ -14,56 +14,23 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-15}
+source "$root/bench/startup_common.sh"
 game="$build/src/app/kickdeck"
 minimal="$build/src/app/kickdeck_startup_minimal"
 continue_timing="$build/tests/app/kickdeck_continue_timing"
-
-for program in "$game" "$minimal" "$continue_timing"; do
-  if [ ! -x "$program" ]; then
-    echo "Error: $program is missing; build the targets kickdeck, kickdeck_startup_minimal and kickdeck_continue_timing" >&2
-    exit 2
-  fi
-done
-if [ ! -d "$build/game/Files" ]; then
-  echo "Error: $build/game is not a game folder; build the target gamefolder" >&2
-  exit 2
-fi
+startup_require "$game" "$minimal" "$continue_timing" -- \
+  kickdeck, kickdeck_startup_minimal and kickdeck_continue_timing
 
 if [ -z "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
 fi
 
-# One run: prints "milliseconds kilobytes".
-measure() {
-  local out
-  out=$(cd "$build/game" && KICKDECK_STARTUP_PROBE=$(date +%s%N) "$1" 2>/dev/null)
-  local ms=${out#*startup_ms=}
-  ms=${ms%% *}
-  local kb=${out#*rss_kb=}
-  echo "$ms $kb"
-}
-
-median() { sort -n | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
-
-# Warm the file cache and the font cache first.
-measure "$minimal" >/dev/null
-measure "$game" >/dev/null
-
-min_ms=() min_kb=() game_ms=() game_kb=()
-for ((i = 0; i < runs; i++)); do
-  read -r ms kb < <(measure "$minimal"); min_ms+=("$ms"); min_kb+=("$kb")
-  read -r ms kb < <(measure "$game"); game_ms+=("$ms"); game_kb+=("$kb")
-done
-
-m_ms=$(printf '%s\n' "${min_ms[@]}" | median)
-m_kb=$(printf '%s\n' "${min_kb[@]}" | median)
-g_ms=$(printf '%s\n' "${game_ms[@]}" | median)
-g_kb=$(printf '%s\n' "${game_kb[@]}" | median)
+startup_compare "$minimal" "$game"
 
 c_out=$("$continue_timing" "$build/game" "$runs" 2>/dev/null)
 c_ms=${c_out#*continue_ms=}
 
-awk -v mms="$m_ms" -v mkb="$m_kb" -v gms="$g_ms" -v gkb="$g_kb" -v cms="$c_ms" -v runs="$runs" 'BEGIN {
+awk -v mms="$m_ms" -v mkb="$m_kb" -v gms="$p_ms" -v gkb="$p_kb" -v cms="$c_ms" -v runs="$runs" 'BEGIN {
   tr = gms / mms; mr = gkb / mkb
   printf "runs: %d each, medians\n", runs
   printf "minimal window: %8.1f ms  %8d kB\n", mms, mkb
