@@ -16,8 +16,11 @@
 #
 # GAME_DIR is copied, so the delivered folder is left as it was.
 set -u
-build=$1
-game=$2
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "Error: $tool is missing (apt-get install xvfb xdotool imagemagick)" >&2; exit 2; }
+done
+build=$(cd "$1" && pwd)
+game=$(cd "$2" && pwd)
 out=$3
 display=:${4:-92}
 mkdir -p "$out"
