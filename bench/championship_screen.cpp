@@ -59,20 +59,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFontSubstitutes();
 
-    std::string game = qEnvironmentVariableIsSet("KICKDECK_GAME_DIR")
-                           ? qEnvironmentVariable("KICKDECK_GAME_DIR").toStdString()
-                           : std::string(KICKDECK_DEFAULT_GAME_DIR);
     int opens = 21;
     int presses = 600;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--game")
-            game = argv[i + 1];
-        else if (option == "--opens")
-            opens = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--presses")
-            presses = std::max(1, std::atoi(argv[i + 1]));
-    }
+    const std::string game =
+        harnessOptions(argc, argv, {{"--opens", &opens}, {"--presses", &presses}});
 
     // The game folder is only read; the hand-off files are written in a
     // scratch copy.

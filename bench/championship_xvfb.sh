@@ -16,25 +16,11 @@
 #
 # GAME_DIR is copied, so the delivered folder is left as it was.
 set -u
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "Error: $tool is missing (apt-get install xvfb xdotool imagemagick)" >&2; exit 2; }
-done
-build=$(cd "$1" && pwd)
-game=$(cd "$2" && pwd)
-out=$3
-display=:${4:-92}
-mkdir -p "$out"
-work=$(mktemp -d)
-cp -r "$game"/. "$work"/
-
-export DISPLAY=$display
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+default_display=92
+source "$(dirname "$0")/xvfb_common.sh"
 (cd "$work" && exec "$build/src/app/kickdeck") &
 player=$!
 
-shot() { import -window root "$out/$1.png" 2>/dev/null; }
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 waitfor() {
   for _ in $(seq 50); do
@@ -131,6 +117,4 @@ at "$title" 728 550                               # Quit
 sleep 1
 echo "qualifying walked; the game ended: $(kill -0 $player 2>/dev/null && echo no || echo yes)"
 kill "$player" 2>/dev/null
-kill "$xvfb" 2>/dev/null
-wait "$xvfb" 2>/dev/null
-rm -rf "$work"
+xvfb_finish

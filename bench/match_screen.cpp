@@ -52,20 +52,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFontSubstitutes();
 
-    std::string game = qEnvironmentVariableIsSet("KICKDECK_GAME_DIR")
-                           ? qEnvironmentVariable("KICKDECK_GAME_DIR").toStdString()
-                           : std::string(KICKDECK_DEFAULT_GAME_DIR);
     int opens = 30;
     int cards = 400;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--game")
-            game = argv[i + 1];
-        else if (option == "--opens")
-            opens = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--cards")
-            cards = std::max(1, std::atoi(argv[i + 1]));
-    }
+    const std::string game = harnessOptions(argc, argv, {{"--opens", &opens}, {"--cards", &cards}});
 
     // A program folder of its own with the delivered team file and a set-up
     // for two human sides, so every card is a click.

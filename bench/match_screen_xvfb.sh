@@ -9,29 +9,16 @@
 #
 # GAME_DIR is copied, so the delivered folder is left as it was.
 set -u
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "Error: $tool is missing (apt-get install xvfb xdotool imagemagick)" >&2; exit 2; }
-done
-build=$(cd "$1" && pwd)
-game=$(cd "$2" && pwd)
-out=$3
-display=:${4:-91}
-mkdir -p "$out"
-work=$(mktemp -d)
-cp -r "$game"/. "$work"/
+default_display=91
+source "$(dirname "$0")/xvfb_common.sh"
+
 # Side 1 human (division 1, team 2), side 2 computer (division 1, team 4).
 printf '1,1,2,#TRUE#,0,0\r\n1,1,4,#FALSE#,0,0\r\n"Friendly",#TRUE#,#FALSE#,#TRUE#,#FALSE#\r\n0,0,#FALSE#\r\n#FALSE#,0,0\r\n' \
   > "$work/Files/Temp.kdk"
-
-export DISPLAY=$display
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
 (cd "$work" && exec "$build/bench/kickdeck-match-screen-play") &
 player=$!
 sleep 2
 
-shot() { import -window root "$out/$1.png" 2>/dev/null; }
 shot "00-opened"
 step=0
 penalties=0
@@ -76,6 +63,4 @@ done
 shot "9999-end"
 echo "steps $step, penalty-screen visits $penalties, player exited: $(kill -0 $player 2>/dev/null && echo no || echo yes)"
 kill "$player" 2>/dev/null
-kill "$xvfb" 2>/dev/null
-wait "$xvfb" 2>/dev/null
-rm -rf "$work"
+xvfb_finish
