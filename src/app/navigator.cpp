@@ -11,9 +11,9 @@
 #include "shell/ui/frmtitle.h"
 #include "teams/ui/frmteamselect.h"
 #include "tournament/championshiplist.h"
-#include "widgets/messageboxes.h"
 #include "tournament/ui/frmtournament.h"
 #include "tournament/ui/frmtournamentselect.h"
+#include "widgets/messageboxes.h"
 
 namespace kickdeck {
 

@@ -15,11 +15,21 @@ constexpr ColourValue kSystemColourBit = 0x80000000u;
 constexpr ColourValue colourValue(int red, int green, int blue) {
     return static_cast<ColourValue>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr bool isSystemColour(ColourValue value) { return (value & kSystemColourBit) != 0; }
-constexpr int systemColourIndex(ColourValue value) { return static_cast<int>(value & 0xFF); }
-constexpr int colourRed(ColourValue value) { return static_cast<int>(value & 0xFF); }
-constexpr int colourGreen(ColourValue value) { return static_cast<int>((value >> 8) & 0xFF); }
-constexpr int colourBlue(ColourValue value) { return static_cast<int>((value >> 16) & 0xFF); }
+constexpr bool isSystemColour(ColourValue value) {
+    return (value & kSystemColourBit) != 0;
+}
+constexpr int systemColourIndex(ColourValue value) {
+    return static_cast<int>(value & 0xFF);
+}
+constexpr int colourRed(ColourValue value) {
+    return static_cast<int>(value & 0xFF);
+}
+constexpr int colourGreen(ColourValue value) {
+    return static_cast<int>((value >> 8) & 0xFF);
+}
+constexpr int colourBlue(ColourValue value) {
+    return static_cast<int>((value >> 16) & 0xFF);
+}
 
 // System colour indices (the low byte of a system colour value).
 namespace syscolour {
@@ -68,6 +78,8 @@ constexpr int kTwipsPerPixel = 15;
 inline int twipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
-constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 } // namespace kickdeck

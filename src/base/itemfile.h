@@ -16,7 +16,7 @@ namespace kickdeck {
 // item on it, and what was expected. A reader that stops early simply leaves
 // the rest unread.
 class ItemReader {
-public:
+  public:
     // Longer than this, an item is not a name or a number but damage: it is
     // refused where it is read rather than carried into the game.
     static constexpr size_t kMaxItemLength = 4096;
@@ -52,7 +52,7 @@ public:
     int itemsRead() const { return itemNo_; }
     const std::string& fileName() const { return fileName_; }
 
-private:
+  private:
     // Takes the next item's text; `quoted` tells whether it was in quotes.
     std::string nextItem(const char* expected, bool* quoted);
     void skipBlanks();
@@ -63,15 +63,15 @@ private:
     std::string fileName_;
     size_t pos_ = 0;
     int itemNo_ = 0;
-    int lineNo_ = 1;     // line at pos_
-    int itemLine_ = 0;   // line of the last item
-    int lineItem_ = 0;   // its number on that line
+    int lineNo_ = 1;   // line at pos_
+    int itemLine_ = 0; // line of the last item
+    int lineItem_ = 0; // its number on that line
 };
 
 // Builds an item file: the items of a record on one line, separated by
 // commas, each line ended with CR LF.
 class ItemWriter {
-public:
+  public:
     ItemWriter& addString(std::string_view value);
     ItemWriter& addInt(int value);
     ItemWriter& addBool(bool value);
@@ -82,7 +82,7 @@ public:
     // Writes the text through a temporary file renamed over `path`.
     void save(const std::filesystem::path& path) const;
 
-private:
+  private:
     void separate();
 
     std::string text_;

@@ -7,7 +7,7 @@ namespace kickdeck {
 // How logic talks to the player through modal boxes. The screens supply a
 // Qt implementation; tests supply one that records what was asked.
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     // A box titled "Error" with an OK button and the exclamation icon.
     virtual void error(const std::string& text) = 0;

@@ -20,7 +20,9 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
@@ -30,7 +32,9 @@ SystemRandom::SystemRandom() {
     seedFrom(seed);
 }
 
-SystemRandom::SystemRandom(unsigned long long seed) : fixedSeed_(true) { seedFrom(seed); }
+SystemRandom::SystemRandom(unsigned long long seed) : fixedSeed_(true) {
+    seedFrom(seed);
+}
 
 void SystemRandom::seedFrom(std::uint64_t seed) {
     for (auto& word : state_)
@@ -62,7 +66,8 @@ void SystemRandom::reseed() {
     std::uint64_t mix = ++reseeds_;
     if (!fixedSeed_)
         mix ^= static_cast<std::uint64_t>(
-                   std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
+                   std::chrono::steady_clock::now().time_since_epoch().count()) *
+               0x9E3779B97F4A7C15ull;
     mix ^= nextBits();
     for (auto& word : state_)
         word ^= splitmix64(mix);

@@ -11,7 +11,7 @@ namespace kickdeck {
 // The game's source of chance: r uniform in [0, 1). Logic takes a Random& so
 // tests can script the exact draws.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
 
     // The next r in [0, 1).
@@ -26,13 +26,13 @@ public:
 
 // The process's generator, seeded once from real entropy.
 class SystemRandom : public Random {
-public:
+  public:
     SystemRandom();
     explicit SystemRandom(unsigned long long seed); // repeatable, for the simulator and tests
     double next() override;
     void reseed() override;
 
-private:
+  private:
     std::uint64_t nextBits();
     void seedFrom(std::uint64_t seed);
 
@@ -47,7 +47,7 @@ private:
 // draws go on from that fixed-seed sequence, so a test or gallery page
 // scripts only the draws it is about.
 class ScriptedRandom : public Random {
-public:
+  public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
 
@@ -58,7 +58,7 @@ public:
     std::size_t remaining() const { return values_.size(); }
     void fallBackTo(unsigned long long seed);
 
-private:
+  private:
     std::deque<double> values_;
     std::unique_ptr<SystemRandom> fallback_;
 };

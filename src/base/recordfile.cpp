@@ -160,9 +160,11 @@ void writeRecord(const std::filesystem::path& path, int recordNo, const RecordBy
     }
     if (!out)
         throw FileError(path.string(), 0, "the file could not be written");
-    const auto offset = static_cast<std::streamoff>(recordNo - 1) * static_cast<std::streamoff>(bytes.size());
+    const auto offset =
+        static_cast<std::streamoff>(recordNo - 1) * static_cast<std::streamoff>(bytes.size());
     out.seekp(offset);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out)
         throw FileError(path.string(), recordNo, "a record that could be written");

@@ -16,7 +16,7 @@ class Messages;
 
 // What the player is told when no game folder can be had.
 class GameFolderError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

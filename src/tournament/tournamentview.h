@@ -56,7 +56,7 @@ struct TournamentView {
 
     // The group view.
     TournamentLabel lblGroup{"Group", syscolour::Window, syscolour::WindowText, false};
-    bool groupTitlesVisible = false; // "P" "W" "D" "L" "F" "A" "Pts"
+    bool groupTitlesVisible = false;            // "P" "W" "D" "L" "F" "A" "Pts"
     std::array<GroupTableRowView, 6> tableRows; // rows 1..5
     TournamentButton cmdPrevious{"Previous", false};
     TournamentButton cmdNext{"Next", false};

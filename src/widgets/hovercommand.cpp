@@ -361,8 +361,7 @@ QImage HoverCommand::renderSurface() const {
     in.borderOffset = borderOffset_;
     in.pressOffset = d;
     const HoverPlacement place = placeHoverContent(in);
-    const QRect captionArea(place.captionLeft, place.captionTop, in.captionWidth,
-                            in.captionHeight);
+    const QRect captionArea(place.captionLeft, place.captionTop, in.captionWidth, in.captionHeight);
 
     {
         QPainter p(&surface);
@@ -415,8 +414,7 @@ QImage HoverCommand::renderSurface() const {
         if (hasFocus_ && (style_ & Flat) && mouseState_ == Normal)
             drawEdge(p, surface.rect(), thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
     }
-    if (hasFocus_ && keyboardCuesShown(this) &&
-        !((style_ & OuterFocus) && !hovPicture_.isNull())) {
+    if (hasFocus_ && keyboardCuesShown(this) && !((style_ & OuterFocus) && !hovPicture_.isNull())) {
         const QRect r =
             (style_ & OuterFocus) ? surface.rect() : surface.rect().adjusted(3, 3, -3, -3);
         drawFocusRect(surface, r);

@@ -65,8 +65,8 @@ bool readJpegRows(jpeg_decompress_struct* info, JpegErrors* errors, unsigned cha
                   std::int64_t bytesPerLine) {
     if (setjmp(errors->escape))
         return false;
-    // Straight into the image's own lines, in its byte order: no copy and
-    // no conversion afterwards.
+        // Straight into the image's own lines, in its byte order: no copy and
+        // no conversion afterwards.
 #ifdef JCS_EXTENSIONS
     info->out_color_space = JCS_EXT_BGRX;
 #endif
@@ -123,8 +123,7 @@ QImage decodeJpeg(const std::string& data) {
         image = QImage(int(info.image_width), int(info.image_height), QImage::Format_RGB32);
         if (!image.isNull())
             makePagesAtOnce(image);
-        if (!image.isNull() &&
-            readJpegRows(&info, &errors, image.bits(), image.bytesPerLine())) {
+        if (!image.isNull() && readJpegRows(&info, &errors, image.bits(), image.bytesPerLine())) {
             if (info.density_unit == 1) {
                 image.setDotsPerMeterX(int(100. * info.X_density / 2.54));
                 image.setDotsPerMeterY(int(100. * info.Y_density / 2.54));
@@ -166,8 +165,8 @@ QImage decodeBmp(const std::string& d) {
     const std::uint16_t planes = le16(d, 26);
     const std::uint16_t bits = le16(d, 28);
     const std::uint32_t compression = le32(d, 30);
-    if (headerSize != kInfoHeader || planes != 1 || bits != 24 || compression != 0 ||
-        width <= 0 || height == 0 || height == INT32_MIN || offset < kFileHeader + kInfoHeader)
+    if (headerSize != kInfoHeader || planes != 1 || bits != 24 || compression != 0 || width <= 0 ||
+        height == 0 || height == INT32_MIN || offset < kFileHeader + kInfoHeader)
         return QImage();
     const std::int64_t rows = height < 0 ? -std::int64_t(height) : height;
     // Divide rather than multiply: a header can claim 2^31 by 2^31 pixels.

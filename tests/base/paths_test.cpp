@@ -35,7 +35,8 @@ TEST(ResolvePath, WritingANameThatExistsInAnotherCaseWritesThatFile) {
     writeFileAtomically(resolvePath(folder.path(), "Files\\Temp.kdk"), "new\r\n");
     EXPECT_EQ(folder.read("Files/temp.kdk"), "new\r\n");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path() / "Files"))
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(folder.path() / "Files"))
         ++entries;
     EXPECT_EQ(entries, 1);
 }
@@ -62,7 +63,8 @@ TEST(WriteAtomically, ReplacesWholeAndLeavesNoTemporaryFile) {
     writeFileAtomically(p, "new\r\n");
     EXPECT_EQ(readWholeFile(p), "new\r\n");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path() / "Files"))
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(folder.path() / "Files"))
         ++entries;
     EXPECT_EQ(entries, 1);
 }

@@ -21,7 +21,8 @@ TEST_P(Between, IsTheIntegerPartOfTheScaledDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Between,
-                         ::testing::Values(BetweenCase{0.0, 1, 100, 1}, BetweenCase{0.5, 1, 100, 51},
+                         ::testing::Values(BetweenCase{0.0, 1, 100, 1},
+                                           BetweenCase{0.5, 1, 100, 51},
                                            BetweenCase{0.999999, 1, 100, 100},
                                            BetweenCase{0.25, 1, 4, 2}, BetweenCase{0.0, 5, 5, 5},
                                            BetweenCase{0.999, 5, 5, 5}, BetweenCase{0.5, -3, 3, 0},

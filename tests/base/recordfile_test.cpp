@@ -39,11 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StringCase{"Wales", {'W', 'a', 'l', 'e', 's', ' '}},
                       StringCase{"Exactly", {'E', 'x', 'a', 'c', 't', 'l'}},
                       StringCase{"T\xC3\xBCrk", {'T', 0xFC, 'r', 'k', ' ', ' '}},
-                      StringCase{"\xE2\x82\xAC" "5", {0x80, '5', ' ', ' ', ' ', ' '}},
+                      StringCase{"\xE2\x82\xAC"
+                                 "5",
+                                 {0x80, '5', ' ', ' ', ' ', ' '}},
                       StringCase{"\xE4\xB8\xAD", {'?', ' ', ' ', ' ', ' ', ' '}}));
 
 TEST(RecordFile, Cp1252RoundTrip) {
-    const std::string text = "Cura\xC3\xA7" "ao \xC5\xA0" "ibenik \xE2\x80\x93 \xC3\x98";
+    const std::string text = "Cura\xC3\xA7"
+                             "ao \xC5\xA0"
+                             "ibenik \xE2\x80\x93 \xC3\x98";
     EXPECT_EQ(cp1252ToUtf8(utf8ToCp1252(text)), text);
     EXPECT_EQ(trimSpaces("  Wales   "), "Wales");
     EXPECT_EQ(trimSpaces("    "), "");

@@ -12,7 +12,7 @@ namespace kickdeck::test {
 
 // A scratch game folder for one test, removed again when the test ends.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device rd;
         path_ = std::filesystem::temp_directory_path() /
@@ -49,7 +49,7 @@ public:
         return std::filesystem::exists(resolvePath(path_, name));
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

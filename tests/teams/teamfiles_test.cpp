@@ -230,11 +230,8 @@ TEST(TeamFiles, ReadingPastTheEndOfATeamFileIsAnError) {
 
 TEST(TeamFiles, ADivisionReadInOneGo) {
     TempFolder folder;
-    expectFileError(
-        [&] {
-            readTeamRecords(folder.path(), "International", 4, 1);
-        },
-        "International4.kdk", "could not be opened");
+    expectFileError([&] { readTeamRecords(folder.path(), "International", 4, 1); },
+                    "International4.kdk", "could not be opened");
     std::string bytes;
     for (const char* name : {"One", "Two", "Three"}) {
         const auto rec = encodeTeamRecord(makeTeam(name, 60));

@@ -342,17 +342,17 @@ class MatchScreenTest : public QObject {
         const QColor pitch(20, 110, 40), card(230, 230, 220);
         QImage back(812, 568, QImage::Format_RGB32);
         back.fill(pitch);
-        back.save(QString::fromStdString(
-                      game.folder.write("pictures/Stadium/Back2.jpg", "").string()),
-                  "PNG");
+        back.save(
+            QString::fromStdString(game.folder.write("pictures/Stadium/Back2.jpg", "").string()),
+            "PNG");
         QImage cardBack(83, 121, QImage::Format_ARGB32);
         cardBack.fill(card);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3 - y; ++x)
                 cardBack.setPixel(x, y, qRgba(255, 255, 255, 0));
-        cardBack.save(QString::fromStdString(
-                          game.folder.write("pictures/Stadium/CardBack.bmp", "").string()),
-                      "PNG");
+        cardBack.save(
+            QString::fromStdString(game.folder.write("pictures/Stadium/CardBack.bmp", "").string()),
+            "PNG");
         probe.random.pushBetween(1, 2, 1);
         FrmMatch screen(game.shell, probe.random, probe.messages, probe.host);
         screen.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -379,11 +379,10 @@ class MatchScreenTest : public QObject {
         double strongest = 1;
         for (int y = 3; y < shot.height() - 3; ++y)
             for (int x = 3; x < shot.width() - 3; ++x)
-                strongest = std::max(
-                    strongest, contrastRatio(colourValue(qRed(shot.pixel(x, y)),
-                                                         qGreen(shot.pixel(x, y)),
-                                                         qBlue(shot.pixel(x, y))),
-                                             cyan));
+                strongest = std::max(strongest, contrastRatio(colourValue(qRed(shot.pixel(x, y)),
+                                                                          qGreen(shot.pixel(x, y)),
+                                                                          qBlue(shot.pixel(x, y))),
+                                                              cyan));
         QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
     }
 

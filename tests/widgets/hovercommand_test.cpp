@@ -537,8 +537,7 @@ void HoverCommandTest::disabledCaptionStaysReadable_data() {
     QTest::addColumn<bool>("picture");
     // The tactic captions' cyan, a white button, and the dark green picture
     // of the menu buttons with their white caption.
-    QTest::newRow("cyan") << uint(colourValue(0, 255, 255)) << uint(colourValue(0, 0, 0))
-                          << false;
+    QTest::newRow("cyan") << uint(colourValue(0, 255, 255)) << uint(colourValue(0, 0, 0)) << false;
     QTest::newRow("white") << uint(colourValue(255, 255, 255)) << uint(colourValue(0, 0, 0))
                            << false;
     QTest::newRow("dark green picture")

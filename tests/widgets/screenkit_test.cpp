@@ -61,8 +61,9 @@ QImage gradient(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / std::max(1, w - 1), y * 255 / std::max(1, h - 1),
-                                      (x * 7 + y * 13) % 256));
+            image.setPixel(x, y,
+                           qRgb(x * 255 / std::max(1, w - 1), y * 255 / std::max(1, h - 1),
+                                (x * 7 + y * 13) % 256));
     return image;
 }
 
@@ -405,8 +406,9 @@ void ScreenKitTest::picturesDecodeAsQtReadersDo_data() {
         QTest::newRow("progressive JPEG") << progressive << 0;
     }
     QTest::newRow("JPEG, resolution") << encoded(dense, "jpg", 75) << 0;
-    QTest::newRow("grey JPEG")
-        << encoded(picture.convertToFormat(QImage::Format_Grayscale8), "jpg", 90) << 0;
+    QTest::newRow("grey JPEG") << encoded(picture.convertToFormat(QImage::Format_Grayscale8), "jpg",
+                                          90)
+                               << 0;
     QTest::newRow("JPEG with a comment") << encoded(described, "jpg", 90) << 0;
     QTest::newRow("JPEG cut short") << jpeg.left(jpeg.size() * 2 / 3) << 0;
     QTest::newRow("JPEG header only") << jpeg.left(20) << 0;
@@ -426,12 +428,13 @@ void ScreenKitTest::picturesDecodeAsQtReadersDo_data() {
     }
     QTest::newRow("32-bit bitmap")
         << encoded(picture.convertToFormat(QImage::Format_ARGB32), "bmp") << 0;
-    QTest::newRow("8-bit bitmap")
-        << encoded(picture.convertToFormat(QImage::Format_Indexed8), "bmp") << 0;
+    QTest::newRow("8-bit bitmap") << encoded(picture.convertToFormat(QImage::Format_Indexed8),
+                                             "bmp")
+                                  << 0;
     QTest::newRow("PNG") << encoded(picture, "png") << 0;
     for (const char* name : {"Back1.jpg", "Back2.jpg", "OptionBack.bmp", "CardBack.bmp"}) {
-        QFile delivered(QString::fromStdString(
-            (test::gameDir() / "pictures" / "Stadium" / name).string()));
+        QFile delivered(
+            QString::fromStdString((test::gameDir() / "pictures" / "Stadium" / name).string()));
         QVERIFY(delivered.open(QIODevice::ReadOnly));
         QTest::newRow(name) << delivered.readAll() << 0;
     }

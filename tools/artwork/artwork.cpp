@@ -177,8 +177,7 @@ std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
             const fs::path rel = folder / name;
             // Cards have rounded corners that show the pitch beneath; the
             // command pictures keep their yellow key instead.
-            savePicture(cardsetPicture(name, style), paths.game / rel,
-                        rel.extension() == ".gif");
+            savePicture(cardsetPicture(name, style), paths.game / rel, rel.extension() == ".gif");
             written.push_back({QStringLiteral("Cardset: cards/%1/").arg(set.folder), rel});
         }
         ensureFolder(paths.game / folder);

@@ -192,8 +192,8 @@ TEST_F(ArtworkTest, EveryCardPictureHasClearCornersAndASolidFace) {
         for (const QPoint corner : {QPoint(0, 0), QPoint(82, 0), QPoint(0, 120), QPoint(82, 120)})
             EXPECT_EQ(qAlpha(img.pixel(corner)), 0) << corner.x() << "," << corner.y();
         // The rounding is only at the corners: the edges' middles are card.
-        for (const QPoint edge : {QPoint(41, 0), QPoint(0, 60), QPoint(82, 60), QPoint(41, 120),
-                                  QPoint(41, 60)})
+        for (const QPoint edge :
+             {QPoint(41, 0), QPoint(0, 60), QPoint(82, 60), QPoint(41, 120), QPoint(41, 60)})
             EXPECT_EQ(qAlpha(img.pixel(edge)), 255) << edge.x() << "," << edge.y();
     }
 }

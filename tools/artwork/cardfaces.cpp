@@ -40,7 +40,8 @@ const std::vector<CardFace>& cardFaces() {
         {"ChanceHeaderCard.gif", CardClass::Chance, "CHANCE", "HEADER", Scene::Header, 2},
         {"ChanceLongshotCard.gif", CardClass::Chance, "CHANCE", "RIFLED SHOT", Scene::EdgeOfBox, 2},
         {"ChanceNormalCard.gif", CardClass::Chance, "CHANCE", "IN THE BOX", Scene::BoxShot, 2},
-        {"BChanceFreeKickCard.gif", CardClass::Chance, "HALF CHANCE", "FREE KICK", Scene::FreeKick, 1},
+        {"BChanceFreeKickCard.gif", CardClass::Chance, "HALF CHANCE", "FREE KICK", Scene::FreeKick,
+         1},
         {"BChanceHeaderCard.gif", CardClass::Chance, "HALF CHANCE", "HEADED LOB",
          Scene::LoopingHeader, 1},
         {"BChanceLongShotCard.gif", CardClass::Chance, "HALF CHANCE", "LONG RANGE",
@@ -231,10 +232,10 @@ QImage floodlightCard(const QString& word, const QString& caption, CardClass cls
     QPainter p(&img);
     prepare(p);
     // Pure blue is too dark to glow on black; the goal rim is lifted a little.
-    const QColor rim = rimOverride.isValid()                  ? rimOverride
-                       : cls == CardClass::Goal               ? QColor(60, 100, 255)
+    const QColor rim = rimOverride.isValid()                   ? rimOverride
+                       : cls == CardClass::Goal                ? QColor(60, 100, 255)
                        : cls == CardClass::Chance && pips == 1 ? poorChanceRim()
-                                                              : classColour(cls);
+                                                               : classColour(cls);
     const QRectF card(0.5, 0.5, kW - 1, kH - 1);
     QLinearGradient face(0, 0, 0, kH);
     face.setColorAt(0, QColor(18, 22, 36));
@@ -344,8 +345,7 @@ QString skillWord(int level) {
     return QStringLiteral("SKILL %1").arg(level);
 }
 
-std::vector<CardLettering> lettering(const QString& word, const QString& caption,
-                                     CardStyle style) {
+std::vector<CardLettering> lettering(const QString& word, const QString& caption, CardStyle style) {
     if (style == CardStyle::Classic)
         return {{word, kClassicBand.adjusted(2, 0, -2, 0), classicHeadingFont(word)},
                 {caption, kClassicFoot.adjusted(2, 0, -2, 0), classicCaptionFont(caption)}};

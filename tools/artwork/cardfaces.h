@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRectF>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
