@@ -28,6 +28,7 @@
 #include "base/random.h"
 #include "screentiming.h"
 #include "shell/ui/frmtitle.h"
+#include "support/recordingmessages.h"
 #include "teams/ui/frmteamselect.h"
 #include "tournament/ui/frmtournament.h"
 #include "tournament/ui/frmtournamentselect.h"
@@ -35,7 +36,6 @@
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
 using namespace kickdeck::bench;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
 
     ShellState shell;
     SystemRandom random(2004);
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     Navigator navigator(folder, shell, random, messages);
     if (!navigator.start()) {
         std::fprintf(stderr, "Error: %s\n",

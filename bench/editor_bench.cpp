@@ -18,9 +18,9 @@
 
 #include "base/paths.h"
 #include "editor/ui/frmteamedit.h"
+#include "support/recordingmessages.h"
 #include "widgets/fonts.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
 
@@ -51,7 +51,7 @@ struct Scratch {
 void BM_SwitchDivision(benchmark::State& state) {
     Scratch scratch;
     ShellState shell;
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     FrmTeamEdit window(shell, scratch.path, messages);
     window.show();
     if (!window.startUp()) {

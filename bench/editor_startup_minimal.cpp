@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/startupprobe.h"
+#include "widgets/startupprobe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -26,11 +26,11 @@
 #include "base/random.h"
 #include "match/ui/frmmatch.h"
 #include "screentiming.h"
+#include "support/recordingmessages.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
 using namespace kickdeck::bench;
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     shell.ModeWord = "Friendly";
 
     SystemRandom random(7);
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     NoHost host;
 
     std::vector<double> openTimes;

@@ -24,9 +24,9 @@
 
 #include "base/paths.h"
 #include "shell/ui/frmskinselect.h"
+#include "support/recordingmessages.h"
 #include "widgets/fonts.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void BM_SwitchCardset(benchmark::State& state) {
     shell.ProgramFolder = program.generic_string() + "/";
     shell.PicturesFolder = resolvePath(gGame, "pictures/Stadium").generic_string() + "/";
     shell.CardsFolder = (program / "cards" / "Classic").generic_string() + "/";
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     FrmSkinSelect screen(shell, messages);
     screen.setAttribute(Qt::WA_DeleteOnClose, false);
     screen.show();

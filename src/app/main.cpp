@@ -7,13 +7,13 @@
 #include <QApplication>
 
 #include "app/navigator.h"
-#include "app/startupprobe.h"
 #include "base/random.h"
 #include "shell/folders.h"
 #include "shell/gamefolder.h"
 #include "widgets/fonts.h"
 #include "widgets/gameicon.h"
 #include "widgets/messageboxes.h"
+#include "widgets/startupprobe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/startupprobe.h"
+#include "widgets/startupprobe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include "shell/cardsets.h"
 #include "shell/ui/frmskinselect.h"
 #include "shell/ui/frmtitle.h"
+#include "support/screenactions.h"
 #include "teams/ui/frmteamselect.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
@@ -24,19 +25,6 @@ using namespace kickdeck;
 using namespace kickdeck::test;
 
 namespace {
-
-void click(QWidget* screen, const QString& name) {
-    QWidget* control = findControlWidget(screen, name);
-    QVERIFY2(control && control->isVisible(), qPrintable(name));
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // The second cardset's pictures are the first one's colours inverted, so
 // every picture tells which cardset it came from.

@@ -11,6 +11,8 @@
 #include "app/navigator.h"
 #include "match/ui/frmmatch.h"
 #include "shell/ui/frmtitle.h"
+#include "support/recordingmessages.h"
+#include "support/screenactions.h"
 #include "teams/ui/frmteamselect.h"
 #include "tests/ui/match_fixture.h"
 #include "tests/ui/tournament_fixture.h"
@@ -20,38 +22,8 @@
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::test {
-
-inline void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-inline QString caption(const QWidget* screen, const QString& name) {
-    if (auto* label = findControl<Label>(screen, name))
-        return label->caption();
-    if (auto* button = findControl<HoverCommand>(screen, name))
-        return button->caption();
-    return QStringLiteral("<no %1>").arg(name);
-}
-
-inline bool shown(const QWidget* screen, const QString& name) {
-    QWidget* control = findControlWidget(screen, name);
-    return control && control->isVisible();
-}
-
-// A click where the player can see the control; false when it is not there.
-inline bool press(QWidget* screen, const QString& name) {
-    QWidget* control = findControlWidget(screen, name);
-    if (!control || !control->isVisible())
-        return false;
-    QTest::mouseClick(control, Qt::LeftButton);
-    return true;
-}
 
 struct ChampionshipGame {
     ChampionshipGame() : navigator(game.folder.path(), shell, random, messages) {

@@ -20,12 +20,13 @@
 #include "base/random.h"
 #include "match/ui/frmmatch.h"
 #include "shell/ui/frmtitle.h"
+#include "support/recordingmessages.h"
+#include "support/screenactions.h"
 #include "teams/ui/frmteamselect.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
 
@@ -35,11 +36,6 @@ void copyTree(const std::filesystem::path& from, const std::filesystem::path& to
     std::filesystem::copy(from, to,
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
-}
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -68,7 +64,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run <= runs; ++run) {
         ShellState shell;
         SystemRandom random(2004 + run);
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         messages.defaultAnswer = false;
         Navigator navigator(folder, shell, random, messages);
         if (!navigator.start()) {
@@ -86,7 +82,7 @@ int main(int argc, char** argv) {
         }
         for (const char* name : {"lblTeam(1)", "lblTeam(1)", "lblTeam(2)"})
             QTest::mouseClick(findControlWidget(select, QString::fromLatin1(name)), Qt::LeftButton);
-        settle();
+        test::settle();
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(findControl<HoverCommand>(select, QStringLiteral("cmdConfirm")),
@@ -102,7 +98,7 @@ int main(int argc, char** argv) {
         if (run > 0) // the first run warms the caches
             times.push_back(ms);
         navigator.quit();
-        settle();
+        test::settle();
     }
     std::sort(times.begin(), times.end());
     std::printf("continue_ms=%.2f\n", times[times.size() / 2]);

@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "match/ui/frmmatch.h"
 #include "shell/ui/frmtitle.h"
+#include "support/screenactions.h"
 #include "teams/ui/frmteamselect.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
@@ -20,23 +21,6 @@ using namespace kickdeck;
 using namespace kickdeck::test;
 
 namespace {
-
-void click(QWidget* screen, const QString& name) {
-    QWidget* control = findControlWidget(screen, name);
-    QVERIFY2(control && control->isVisible(), qPrintable(name));
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-
-QString caption(const QWidget* screen, const char* name) {
-    return findControl<Label>(screen, QString::fromLatin1(name))->caption();
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 int placeOf(const FrmMatch& match, int kind) {
     for (int place = 1; place <= kCardPlaces; ++place)

@@ -14,8 +14,8 @@
 #include <QSignalSpy>
 
 #include "app/navigator.h"
+#include "support/recordingmessages.h"
 #include "tests/ui/match_fixture.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::test {
 

@@ -15,6 +15,7 @@
 #include "shell/titlemenu.h"
 #include "shell/ui/frmreadme.h"
 #include "shell/ui/frmtitle.h"
+#include "support/screenactions.h"
 #include "teams/ui/frmteamselect.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
@@ -25,28 +26,7 @@
 using namespace kickdeck;
 using namespace kickdeck::test;
 
-namespace {
-
-void click(QWidget* screen, const char* name) {
-    QWidget* control = findControlWidget(screen, QString::fromLatin1(name));
-    QVERIFY2(control, name);
-    QVERIFY2(control->isVisible(), name);
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-
-QString caption(const QWidget* screen, const char* name) {
-    return findControl<Label>(screen, QString::fromLatin1(name))->caption();
-}
-
-// Deferred deletions and queued calls, as the event loop would run them.
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 class ScreenFlowTest : public QObject {
     Q_OBJECT

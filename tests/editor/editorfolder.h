@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/teameditor.h"
+#include "support/recordingmessages.h"
 #include "support/tempfolder.h"
 #include "teams/teamfiles.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::test {
 

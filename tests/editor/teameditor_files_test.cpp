@@ -41,7 +41,7 @@ TEST(TeamEditorFiles, WithoutAReadableMasterListThereIsNothingToEdit) {
             data.folder.write("Files/master.kdk", content);
         else
             std::filesystem::remove(data.folder.path() / "Files" / "master.kdk");
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         ShellState shell;
         TeamEditor editor(messages);
         editor.SetFolders(shell, data.folder.path());

@@ -10,9 +10,9 @@
 #include "base/random.h"
 #include "gamefolder.h"
 #include "match/matchengine.h"
+#include "support/recordingmessages.h"
 #include "teams/teamselection.h"
 #include "tournament/stagerecord.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::test {
 namespace {

@@ -22,10 +22,10 @@
 #include "match/penaltyfile.h"
 #include "shell/cardsets.h"
 #include "shell/titlemenu.h"
+#include "support/recordingmessages.h"
 #include "teams/teamselection.h"
 #include "tournament/championship.h"
 #include "tournament/stagerecord.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::test {
 namespace {

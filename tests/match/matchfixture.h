@@ -7,22 +7,11 @@
 
 #include "base/random.h"
 #include "match/matchengine.h"
+#include "support/recordingmessages.h"
 #include "support/tempfolder.h"
 #include "teams/teamfiles.h"
 
 namespace kickdeck::test {
-
-class RecordingMessages : public Messages {
-  public:
-    void error(const std::string& text) override { errors.push_back(text); }
-    bool question(const std::string& title, const std::string& text) override {
-        questions.push_back(title + "|" + text);
-        return answer;
-    }
-    std::vector<std::string> errors;
-    std::vector<std::string> questions;
-    bool answer = false;
-};
 
 class RecordingHost : public MatchHost {
   public:
@@ -58,7 +47,9 @@ struct SetUpLines {
 // The draws are scripted; every test queues exactly the draws it expects.
 class MatchFixture : public ::testing::Test {
   protected:
-    MatchFixture() : engine(random, messages, host, folder.path(), "Friendly") {}
+    MatchFixture() : engine(random, messages, host, folder.path(), "Friendly") {
+        messages.defaultAnswer = false; // "Play again?" is answered No unless a test says otherwise
+    }
 
     void writeTeams(int skill1 = 70, int skill2 = 70) {
         writeTeamRecord(folder.path(), "International", 1, 1, makeTeam("Northland", skill1));

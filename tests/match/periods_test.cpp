@@ -208,7 +208,7 @@ TEST_F(PeriodsTest, ALevelShootoutResultIsAnErrorAndTheShootoutCanStartAgain) {
     engine.cmdKickOffClick();
     writeShootoutResult(folder.path(), ShootoutResult{0});
     engine.EndShootout();
-    ASSERT_EQ(messages.errors.size(), 1u);
+    ASSERT_EQ(messages.errors().size(), 1u);
     EXPECT_EQ(engine.state().side(1).Score, 1);
     EXPECT_EQ(engine.state().side(2).Score, 1);
     EXPECT_EQ(engine.view().cmdKickOffCaption, "Begin Shoot-out");
@@ -220,10 +220,13 @@ TEST_F(PeriodsTest, ALevelShootoutResultIsAnErrorAndTheShootoutCanStartAgain) {
 TEST_F(PeriodsTest, FriendlyAsksToPlayAgain) {
     loadWith(kFriendly);
     endPeriod(2, 2, 0);
-    messages.answer = true;
+    messages.defaultAnswer = true;
     random.pushBetween(1, 2, 2); // the replay's kick-off side
     engine.cmdKickOffClick();
-    EXPECT_EQ(messages.questions, std::vector<std::string>{"Game Finished|Play again?"});
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_TRUE(messages.asked[0].isQuestion);
+    EXPECT_EQ(messages.asked[0].title, "Game Finished");
+    EXPECT_EQ(messages.asked[0].text, "Play again?");
     const MatchState& s = engine.state();
     EXPECT_EQ(s.Period, 0);
     EXPECT_EQ(s.side(1).Score, 0);
@@ -235,7 +238,7 @@ TEST_F(PeriodsTest, FriendlyAsksToPlayAgain) {
     EXPECT_TRUE(host.calls.empty());
 
     endPeriod(2, 0, 1);
-    messages.answer = false;
+    messages.defaultAnswer = false;
     engine.cmdKickOffClick();
     EXPECT_EQ(host.calls, std::vector<std::string>{"showTitle"});
     EXPECT_TRUE(engine.state().Leaving);
@@ -247,9 +250,9 @@ TEST_F(PeriodsTest, ReplayWithoutASetUpFileGoesBackToTheTitle) {
     loadWith(kFriendly);
     endPeriod(2, 2, 0);
     std::filesystem::remove(folder.path() / "Files" / "Temp.kdk");
-    messages.answer = true;
+    messages.defaultAnswer = true;
     engine.cmdKickOffClick();
-    EXPECT_EQ(messages.errors.size(), 1u);
+    EXPECT_EQ(messages.errors().size(), 1u);
     EXPECT_EQ(host.calls, std::vector<std::string>{"showTitle"});
 }
 

@@ -386,8 +386,8 @@ TEST_F(PenaltyCardTest, AnUnreadableResultIsReportedAndCountsAsAMiss) {
     turnPenalty();
     folder.write("Files/Penalty.kdk", "\"garbage\"\r\n");
     engine.Endpenalty();
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_NE(messages.errors[0].find("Penalty.kdk"), std::string::npos);
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_NE(messages.errors()[0].find("Penalty.kdk"), std::string::npos);
     EXPECT_EQ(engine.state().side(1).Score, 0);
     EXPECT_TRUE(engine.view().enabled);
     EXPECT_TRUE(engine.state().InputEnabled);

@@ -96,7 +96,7 @@ TEST_F(WholeMatchTest, SeededMatchPlaysTheSameWay) {
                      "|c5G1T10c5c4c4c4E|!");
     EXPECT_EQ(result, "4,3\r\n"); // 3-3 after extra time, the shoot-out adds one
     EXPECT_EQ(host.calls, std::vector<std::string>{"EndGame"});
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
 }
 
 TEST_F(WholeMatchTest, ManyFriendliesBetweenComputersAlwaysFindAWinner) {
@@ -118,7 +118,7 @@ TEST_F(WholeMatchTest, ManyFriendliesBetweenComputersAlwaysFindAWinner) {
         }
     }
     EXPECT_GT(shootouts, 0);
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
 }
 
 } // namespace

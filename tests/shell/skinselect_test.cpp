@@ -9,8 +9,8 @@
 #include "base/paths.h"
 #include "shell/cardsets.h"
 #include "shell/skinselect.h"
+#include "support/recordingmessages.h"
 #include "support/tempfolder.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck {
 namespace {
@@ -74,7 +74,7 @@ class SkinSelectTest : public ::testing::Test {
     test::TempFolder folder;
     ShellState shell;
     FakePictures pictures;
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     SkinSelect logic{shell, pictures, messages};
 };
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "base/fileerror.h"
+#include "support/recordingmessages.h"
 #include "support/tempfolder.h"
 #include "teams/teamfiles.h"
 #include "teams/teamselection.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck {
 namespace {
@@ -67,7 +67,7 @@ class SelectionFolder {
     }
 
     TempFolder folder;
-    RecordingMessages messages;
+    test::RecordingMessages messages;
 
   private:
     std::vector<int> teamCounts_;
@@ -116,38 +116,55 @@ TEST(TeamSelectionLoad, SingleDivisionOpensOnAnEmptySecondDivision) {
     EXPECT_EQ(s.view().lblTeam[4].caption, "D1T4");
 }
 
+// What Load throws, or "" when it loads.
+std::string loadError(TeamSelection& s) {
+    try {
+        s.Load();
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// One file of a good folder is missing, or holds more than the screen's
+// tables; the error names that file.
+struct BrokenDataCase {
+    const char* what;
+    void (*damage)(const SelectionFolder&);
+    const char* names;
+};
+
+const BrokenDataCase kBrokenData[] = {
+    {"no mode file",
+     [](const SelectionFolder& d) {
+         std::filesystem::remove(d.folder.path() / "Files" / "temp.kdk");
+     },
+     "temp.kdk"},
+    {"four countries, more than the screen keeps controllers for",
+     [](const SelectionFolder& d) {
+         d.folder.write("Files/master.kdk",
+                        "4\r\n\"International\",2\r\n\"A\",1\r\n\"B\",1\r\n\"C\",1\r\n");
+     },
+     "master.kdk"},
+    {"twelve divisions",
+     [](const SelectionFolder& d) {
+         d.folder.write("Files/master.kdk", "1\r\n\"International\",12\r\n");
+     },
+     "master.kdk"},
+    {"the division list promises more teams than the team file holds",
+     [](const SelectionFolder& d) {
+         d.folder.write("Files/International.kdk", "2,\"Group 1\"\r\n5,\"Group 2\"\r\n");
+     },
+     "International2.kdk"},
+};
+
 TEST(TeamSelectionLoad, MissingOrOversizedDataIsAFileError) {
-    {
+    for (const BrokenDataCase& c : kBrokenData) {
         SelectionFolder data({2, 2});
-        std::filesystem::remove(data.folder.path() / "Files" / "temp.kdk");
+        c.damage(data);
         TeamSelection s(data.folder.path(), "Friendly", {}, data.messages);
-        EXPECT_THROW(s.Load(), FileError);
-    }
-    {
-        // Four countries: more than the screen keeps controllers for.
-        SelectionFolder data({2, 2});
-        data.folder.write("Files/master.kdk",
-                          "4\r\n\"International\",2\r\n\"A\",1\r\n\"B\",1\r\n\"C\",1\r\n");
-        TeamSelection s(data.folder.path(), "Friendly", {}, data.messages);
-        try {
-            s.Load();
-            FAIL() << "expected a FileError";
-        } catch (const FileError& e) {
-            EXPECT_NE(std::string(e.what()).find("master.kdk"), std::string::npos);
-        }
-    }
-    {
-        SelectionFolder data({2, 2});
-        data.folder.write("Files/master.kdk", "1\r\n\"International\",12\r\n");
-        TeamSelection s(data.folder.path(), "Friendly", {}, data.messages);
-        EXPECT_THROW(s.Load(), FileError);
-    }
-    {
-        // The division list promises more teams than the team file holds.
-        SelectionFolder data({2, 2});
-        data.folder.write("Files/International.kdk", "2,\"Group 1\"\r\n5,\"Group 2\"\r\n");
-        TeamSelection s(data.folder.path(), "Friendly", {}, data.messages);
-        EXPECT_THROW(s.Load(), FileError);
+        const std::string error = loadError(s);
+        EXPECT_NE(error.find(c.names), std::string::npos) << c.what << ": " << error;
     }
 }
 
@@ -363,19 +380,15 @@ TEST(TeamSelectionChampionship, EntrantsOfDivisionsNineToElevenAreKept) {
 }
 
 TEST(TeamSelectionChampionship, EntrantsBeyondTheTablesAreAFileError) {
-    const std::vector<std::vector<TeamRef>> bad = {
-        {{2, 1, 1}}, {{1, 12, 1}}, {{1, 1, 25}}, {{1, 0, 1}}};
-    for (const auto& refs : bad) {
+    // A country, division or team past the tables, and a division 0.
+    for (const TeamRef& ref :
+         {TeamRef{2, 1, 1}, TeamRef{1, 12, 1}, TeamRef{1, 1, 25}, TeamRef{1, 0, 1}}) {
         SelectionFolder data({2, 2});
-        data.writeEntrants("valochamp", refs);
+        data.writeEntrants("valochamp", {ref});
         data.setMode("Tournament");
         TeamSelection s(data.folder.path(), "Tournament", {"valochamp", 1, false}, data.messages);
-        try {
-            s.Load();
-            ADD_FAILURE() << "expected a FileError";
-        } catch (const FileError& e) {
-            EXPECT_NE(std::string(e.what()).find("valochampteams.kdk"), std::string::npos);
-        }
+        const std::string error = loadError(s);
+        EXPECT_NE(error.find("valochampteams.kdk"), std::string::npos) << error;
     }
     SelectionFolder data({2, 2});
     data.writeEntrants("valochamp", entrants(2, 1));

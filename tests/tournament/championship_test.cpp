@@ -9,9 +9,9 @@ using WholeChampionship = ChampionshipFixture;
 
 TEST_F(WholeChampionship, FinalsPlayToTheChampionAndBackToTheTitle) {
     finals();
-    ASSERT_TRUE(load()) << (messages.errors.empty() ? "" : messages.errors[0]);
+    ASSERT_TRUE(load()) << (messages.errors().empty() ? "" : messages.errors()[0]);
     EXPECT_EQ(playOn(), ChampionshipNext::ShowTitle);
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
     EXPECT_EQ(view().cmdPlayNext.caption, "End Tournament");
     EXPECT_TRUE(view().picTrophyVisible);
     EXPECT_EQ(view().trophyPicture, "Cups\\ValoCup.gif");
@@ -20,9 +20,9 @@ TEST_F(WholeChampionship, FinalsPlayToTheChampionAndBackToTheTitle) {
 
 TEST_F(WholeChampionship, QualifyingAndFinalsPlayToTheChampion) {
     full(true);
-    ASSERT_TRUE(load()) << (messages.errors.empty() ? "" : messages.errors[0]);
+    ASSERT_TRUE(load()) << (messages.errors().empty() ? "" : messages.errors()[0]);
     EXPECT_EQ(playOn(), ChampionshipNext::ShowTitle);
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
     EXPECT_EQ(state().StageNo, 6);
     EXPECT_TRUE(view().picTrophyVisible);
 }
@@ -51,7 +51,7 @@ TEST_F(WholeChampionship, GoldenSeededQualifyingAndFinals) {
     for (int press = 0; press < 1000 && next == ChampionshipNext::Stay; ++press)
         next = c.cmdPlayNextClick();
     EXPECT_EQ(next, ChampionshipNext::ShowTitle);
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
     EXPECT_EQ(fixtures, 200 + 10 + 24 + 4 + 2 + 1);
     EXPECT_EQ(c.view().lblEndMessage.text, "Team 8 have won VALO 2004");
     EXPECT_EQ(last.stageNo, 6);

@@ -8,19 +8,13 @@
 
 #include "base/random.h"
 #include "base/recordfile.h"
+#include "support/recordingmessages.h"
 #include "support/tempfolder.h"
 #include "teams/teamfiles.h"
 #include "tournament/championship.h"
 #include "tournament/stagerecord.h"
 
 namespace kickdeck::test {
-
-class RecordingMessages : public Messages {
-  public:
-    void error(const std::string& text) override { errors.push_back(text); }
-    bool question(const std::string&, const std::string&) override { return false; }
-    std::vector<std::string> errors;
-};
 
 inline StageRecord stage(const std::string& name, bool group, int roundRobins, bool twoLegs,
                          bool awayGoals, bool extraTime, bool goldenGoal, bool shootout,
@@ -142,7 +136,7 @@ class ChampionshipFixture : public ::testing::Test {
     void playToStage(int stageNo) {
         while (state().StageNo < stageNo)
             ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay)
-                << (messages.errors.empty() ? "" : messages.errors.back());
+                << (messages.errors().empty() ? "" : messages.errors().back());
     }
 
     TempFolder folder;

@@ -38,8 +38,8 @@ TEST_P(LoadErrors, TheChampionshipDoesNotStart) {
     World world{folder, values, *this};
     c.breakIt(world);
     EXPECT_FALSE(load());
-    ASSERT_EQ(messages.errors.size(), 1u);
-    const std::string& error = messages.errors[0];
+    ASSERT_EQ(messages.errors().size(), 1u);
+    const std::string error = messages.errors()[0];
     EXPECT_NE(error.find(c.file), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_TRUE(championship->broken());
@@ -238,7 +238,7 @@ TEST_F(ChampionshipLoad, AHugeTeamFileIsReadOnlyAsFarAsATeamCanReach) {
     finals();
     std::filesystem::resize_file(folder.path() / "Files" / "International1.kdk", 1ull << 30);
     ASSERT_TRUE(load());
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
     EXPECT_EQ(championship->teams().name(teamRef(1)), "Team 1");
 }
 

@@ -106,7 +106,7 @@ TEST_F(HandOff, TwoLegsCarryTheFirstLegGoalsAndTheAggregateDecides) {
     ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay); // Next Round
     EXPECT_EQ(state().StageNo, 2);
     EXPECT_EQ(state().Slots[1].ref(), teamRef(1)) << "A goes through on aggregate";
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
 }
 
 TEST_F(HandOff, ALevelTieFromTheMatchIsReportedOnceAndTheChampionshipGoesOn) {
@@ -121,8 +121,8 @@ TEST_F(HandOff, ALevelTieFromTheMatchIsReportedOnceAndTheChampionshipGoesOn) {
     ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
     const TeamRef keeps = state().Slots[1].ref();
     ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay); // Next Round
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_EQ(messages.errors[0], "Error, draw found when win expected");
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_EQ(messages.errors()[0], "Error, draw found when win expected");
     EXPECT_EQ(state().Slots[1].ref(), keeps);
     EXPECT_EQ(state().StageNo, 2);
 }
@@ -139,12 +139,12 @@ TEST_F(HandOff, ASecondLegResultBelowTheFirstLegGoalsIsRefused) {
     ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay); // leg 2
     ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);
     EXPECT_EQ(endGame("1,1\r\n"), ChampionshipNext::ShowTitle);
-    ASSERT_EQ(messages.errors.size(), 1u);
+    ASSERT_EQ(messages.errors().size(), 1u);
     EXPECT_NE(
-        messages.errors[0].find("TournamentMatchResult.kdk\", line 1, item 2: expected the "
-                                "away team's aggregate over both legs from 2 to 999, found 1"),
+        messages.errors()[0].find("TournamentMatchResult.kdk\", line 1, item 2: expected the "
+                                  "away team's aggregate over both legs from 2 to 999, found 1"),
         std::string::npos)
-        << messages.errors[0];
+        << messages.errors()[0];
 }
 
 struct BadResult {
@@ -163,10 +163,10 @@ TEST_P(BadResultTest, StopsTheChampionshipWithOneError) {
     if (c.content)
         folder.write("Files/TournamentMatchResult.kdk", c.content);
     EXPECT_EQ(championship->EndGame(), ChampionshipNext::ShowTitle);
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_NE(messages.errors[0].find("TournamentMatchResult.kdk"), std::string::npos)
-        << messages.errors[0];
-    EXPECT_NE(messages.errors[0].find(c.says), std::string::npos) << messages.errors[0];
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_NE(messages.errors()[0].find("TournamentMatchResult.kdk"), std::string::npos)
+        << messages.errors()[0];
+    EXPECT_NE(messages.errors()[0].find(c.says), std::string::npos) << messages.errors()[0];
     EXPECT_EQ(state().Table[1].Played, 0);
     EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::ShowTitle);
 }
@@ -190,8 +190,8 @@ TEST_F(HandOff, ASetUpThatCannotBeWrittenLeavesTheFixtureToPlayAgain) {
     ASSERT_TRUE(load());
     std::filesystem::create_directories(folder.path() / "Files" / "Temp.kdk");
     EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_NE(messages.errors[0].find("Temp.kdk"), std::string::npos);
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_NE(messages.errors()[0].find("Temp.kdk"), std::string::npos);
     EXPECT_FALSE(state().OnScreen);
     std::filesystem::remove_all(folder.path() / "Files" / "Temp.kdk");
     EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);

@@ -28,7 +28,7 @@ TEST(AdvanceWinners, WinnersTakeTheSlotOfTheirTieInOrder) {
     const int want[5] = {0, 12, 13, 16, 17};
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT_EQ(s.Slots[static_cast<size_t>(slot)].TeamNo, want[slot]);
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
 }
 
 TEST(AdvanceWinners, ALevelTieIsReportedOnceAndItsSlotKeepsItsEntry) {
@@ -40,8 +40,8 @@ TEST(AdvanceWinners, ALevelTieIsReportedOnceAndItsSlotKeepsItsEntry) {
     setTie(s, 4, 14, 1);
     RecordingMessages messages;
     EXPECT_EQ(AdvanceWinners(s, messages), 1);
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_EQ(messages.errors[0], "Error, draw found when win expected");
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_EQ(messages.errors()[0], "Error, draw found when win expected");
     EXPECT_EQ(s.Slots[1].TeamNo, 11);
     EXPECT_EQ(s.Slots[2].TeamNo, 12) << "slot 2 keeps what it had";
 }

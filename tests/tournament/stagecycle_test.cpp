@@ -145,7 +145,7 @@ TEST_F(StageCycle, FinalsOfQualifyingOpenWithTheHostInSlotOne) {
     EXPECT_EQ(drawn.find("1,1,1,"), drawn.find("\r\n", drawn.find("\r\n") + 2) + 2)
         << "the draw itself put the host third";
     EXPECT_EQ(view().lblRoundDesc.text, "Group Stage - Game 1");
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
 }
 
 TEST_F(StageCycle, ButtonCaptionsFollowTheMatchdaysAndStages) {
@@ -185,8 +185,9 @@ TEST_F(StageCycle, ADrawFileThatCannotBeWrittenLeavesTheStageToStartAgain) {
     std::filesystem::create_directories(drawFile);
 
     EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_NE(messages.errors[0].find("TransferFile.kdk"), std::string::npos) << messages.errors[0];
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_NE(messages.errors()[0].find("TransferFile.kdk"), std::string::npos)
+        << messages.errors()[0];
     EXPECT_FALSE(championship->broken());
     EXPECT_EQ(state().StageNo, 1);
     EXPECT_EQ(view().cmdPlayNext.caption, "Next Round");
@@ -198,7 +199,7 @@ TEST_F(StageCycle, ADrawFileThatCannotBeWrittenLeavesTheStageToStartAgain) {
     EXPECT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
     EXPECT_EQ(state().StageNo, 2);
     EXPECT_EQ(state().SlotCount, 8);
-    EXPECT_EQ(messages.errors.size(), 1u);
+    EXPECT_EQ(messages.errors().size(), 1u);
 }
 
 TEST_F(StageCycle, QuitLeavesAtOnce) {

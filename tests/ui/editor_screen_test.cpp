@@ -9,6 +9,7 @@
 
 #include "editor/editorfolder.h"
 #include "editor/ui/frmteamedit.h"
+#include "support/recordingmessages.h"
 #include "teams/teamselection.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
@@ -16,7 +17,6 @@
 #include "widgets/hovercommand.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 #include "widgets/shapebox.h"
 
 using namespace kickdeck;

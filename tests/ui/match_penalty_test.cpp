@@ -9,12 +9,12 @@
 #include "match/ui/frmmatch.h"
 #include "match/ui/frmpenalty.h"
 #include "match_fixture.h"
+#include "support/recordingmessages.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
 using namespace kickdeck::test;

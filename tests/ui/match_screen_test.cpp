@@ -10,6 +10,7 @@
 #include "match/matchview.h"
 #include "match/ui/frmmatch.h"
 #include "match_fixture.h"
+#include "support/recordingmessages.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -17,7 +18,6 @@
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/picturebutton.h"
-#include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
 using namespace kickdeck::test;

@@ -12,6 +12,7 @@
 #include "shell/cardsets.h"
 #include "shell/ui/frmskinselect.h"
 #include "shell/ui/skinselectlayout.h"
+#include "support/recordingmessages.h"
 #include "support/tempfolder.h"
 #include "support/testenv.h"
 #include "widgets/fonts.h"
@@ -20,7 +21,6 @@
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/picturebutton.h"
-#include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
 
@@ -102,7 +102,7 @@ bool showsCardset(const QWidget* screen, const std::string& cardset, int missing
 }
 
 // The screen up on the offscreen display, owned by the test.
-std::unique_ptr<FrmSkinSelect> openScreen(ShellState& shell, RecordingMessages& messages) {
+std::unique_ptr<FrmSkinSelect> openScreen(ShellState& shell, test::RecordingMessages& messages) {
     auto screen = std::make_unique<FrmSkinSelect>(shell, messages);
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
     screen->show();
@@ -118,7 +118,7 @@ class SkinSelectScreenTest : public QObject {
 
     void opensAsDesignedOnTheCurrentCardset() {
         Folder f;
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         auto opened = openScreen(f.shell, messages);
         FrmSkinSelect& screen = *opened;
         QCOMPARE(screen.windowTitle(), QString("Skin Select"));
@@ -160,7 +160,7 @@ class SkinSelectScreenTest : public QObject {
 
     void pickingFromTheListPreviewsAndKeepsTheCardset() {
         Folder f;
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         auto opened = openScreen(f.shell, messages);
         FrmSkinSelect& screen = *opened;
         QComboBox* combo = list(&screen);
@@ -189,7 +189,7 @@ class SkinSelectScreenTest : public QObject {
     void aMissingPictureShowsTheErrorUntilAGoodCardsetIsPicked() {
         Folder f;
         std::filesystem::remove(resolvePath(f.folder.path(), "cards/Floodlight/Time.bmp"));
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         auto opened = openScreen(f.shell, messages);
         FrmSkinSelect& screen = *opened;
         QComboBox* combo = list(&screen);
@@ -207,7 +207,7 @@ class SkinSelectScreenTest : public QObject {
 
     void commandPicturesShowWhiteWhereTheyAreYellow() {
         Folder f;
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         auto opened = openScreen(f.shell, messages);
         FrmSkinSelect& screen = *opened;
         QWidget* button = findControlWidget(&screen, "cmdAllOut");
@@ -223,7 +223,7 @@ class SkinSelectScreenTest : public QObject {
     void backPutsTheCurrentCardsetBackAndAsksForTheTitle() {
         Folder f;
         std::filesystem::remove(resolvePath(f.folder.path(), "cards/Floodlight/Sub.bmp"));
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         auto opened = openScreen(f.shell, messages);
         FrmSkinSelect& screen = *opened;
         QSignalSpy back(&screen, &FrmSkinSelect::back);
@@ -244,7 +244,7 @@ class SkinSelectScreenTest : public QObject {
         shell.PicturesFolder =
             resolvePath(test::gameDir(), "pictures/Stadium").generic_string() + "/";
         shell.CardsFolder = folder.folder() + "cards/Classic/";
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         auto opened = openScreen(shell, messages);
         FrmSkinSelect& screen = *opened;
         QComboBox* combo = list(&screen);
@@ -267,7 +267,7 @@ class SkinSelectScreenTest : public QObject {
         Folder f;
         std::filesystem::remove_all(f.folder.path() / "cards");
         std::filesystem::create_directories(f.folder.path() / "cards");
-        RecordingMessages messages;
+        test::RecordingMessages messages;
         FrmSkinSelect screen(f.shell, messages);
         screen.setAttribute(Qt::WA_DeleteOnClose, false);
         QCOMPARE(screen.loadErrors().size(), size_t(1));

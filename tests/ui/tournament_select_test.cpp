@@ -6,13 +6,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/recordingmessages.h"
+#include "support/screenactions.h"
 #include "tournament/ui/frmtournamentselect.h"
 #include "tournament_fixture.h"
 #include "widgets/fonts.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 using namespace kickdeck;
 using namespace kickdeck::test;
@@ -37,13 +38,6 @@ struct Select {
     RecordingMessages messages;
     QPointer<FrmTournamentSelect> screen;
 };
-
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include "base/fileerror.h"
+#include "support/recordingmessages.h"
 #include "support/tempfolder.h"
 #include "support/testenv.h"
 #include "widgets/colours.h"
@@ -26,7 +27,6 @@
 #include "widgets/messageboxes.h"
 #include "widgets/picturebutton.h"
 #include "widgets/pictures.h"
-#include "widgets/recordingmessages.h"
 #include "widgets/screenwindow.h"
 #include "widgets/shapebox.h"
 
@@ -689,7 +689,7 @@ void ScreenKitTest::questionBoxAnswers() {
 }
 
 void ScreenKitTest::recordingMessages() {
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     Messages& asIs = messages;
     messages.answerNext(false);
     asIs.error("bad file");

@@ -12,8 +12,8 @@
 #include "base/paths.h"
 #include "gallery.h"
 #include "shell/ui/frmskinselect.h"
+#include "support/recordingmessages.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::gallery {
 namespace {
@@ -52,7 +52,7 @@ QImage renderWith(const Context& context, const QString& pick, bool withBroken) 
     shell.ProgramFolder = program.generic_string() + "/";
     shell.PicturesFolder = context.picturesFolder().generic_string() + "/";
     shell.CardsFolder = (program / "cards" / "Classic").generic_string() + "/";
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     FrmSkinSelect screen(shell, messages);
     screen.setAttribute(Qt::WA_DeleteOnClose, false);
     // Picked from the list as a player would.

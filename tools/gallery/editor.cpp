@@ -14,11 +14,11 @@
 #include "base/paths.h"
 #include "editor/ui/frmteamedit.h"
 #include "gallery.h"
+#include "support/recordingmessages.h"
 #include "widgets/hovercommand.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/messageboxes.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::gallery {
 namespace {
@@ -62,7 +62,7 @@ struct Editor {
 
     ScratchFolder scratch;
     ShellState shell;
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     std::unique_ptr<FrmTeamEdit> window;
 };
 

@@ -21,8 +21,8 @@
 #include "match/penaltyfile.h"
 #include "match/ui/frmmatch.h"
 #include "match/ui/frmpenalty.h"
+#include "support/recordingmessages.h"
 #include "widgets/hovercommand.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::gallery {
 namespace {
@@ -99,7 +99,7 @@ enum class MatchPage { KickOff, Play, EndGame };
 QImage renderMatch(const Context& context, MatchPage page, const char* cardset = "Classic") {
     Scratch scratch(context, cardset);
     PageRandom random;
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     NoHost host;
     try {
         scratch.writeSetUp(true, page != MatchPage::KickOff);
@@ -145,7 +145,7 @@ enum class PenaltyPage { Aim, Glove, Save };
 QImage renderPenalty(const Context& context, PenaltyPage page) {
     Scratch scratch(context);
     PageRandom random;
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     NoMatch match;
     PenaltyRequest request;
     request.Kicker = page == PenaltyPage::Aim ? 1 : 2;

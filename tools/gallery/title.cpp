@@ -15,10 +15,10 @@
 #include "shell/titlemenu.h"
 #include "shell/ui/frmreadme.h"
 #include "shell/ui/frmtitle.h"
+#include "support/recordingmessages.h"
 #include "teams/ui/frmteamselect.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::gallery {
 namespace {
@@ -73,7 +73,7 @@ QImage renderTeamSelect(const Context& context, bool chooseTwo) {
     } catch (const FileError& error) {
         return errorPage(QString::fromUtf8(error.what()));
     }
-    RecordingMessages messages;
+    test::RecordingMessages messages;
     std::unique_ptr<FrmTeamSelect> screen;
     try {
         screen = std::make_unique<FrmTeamSelect>(gameShell(context, program), ChampionshipChoice{},

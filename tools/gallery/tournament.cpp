@@ -25,13 +25,13 @@
 #include "base/paths.h"
 #include "base/random.h"
 #include "gallery.h"
+#include "support/recordingmessages.h"
 #include "teams/teamfiles.h"
 #include "tournament/championshiplist.h"
 #include "tournament/ui/frmtournament.h"
 #include "tournament/ui/frmtournamentselect.h"
 #include "widgets/hovercommand.h"
 #include "widgets/layout.h"
-#include "widgets/recordingmessages.h"
 
 namespace kickdeck::gallery {
 namespace {
@@ -103,7 +103,7 @@ struct Scratch {
     ShellState shell;
     ChampionshipValues values;
     PageRandom random;
-    RecordingMessages messages;
+    test::RecordingMessages messages;
 };
 
 void press(FrmTournament& screen, const char* name, int times = 1) {

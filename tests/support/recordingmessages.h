@@ -6,7 +6,7 @@
 
 #include "base/messages.h"
 
-namespace kickdeck {
+namespace kickdeck::test {
 
 // Messages for tests: records every box instead of showing it, and answers
 // questions from a queue (then `defaultAnswer`), so no test waits on a modal
@@ -54,4 +54,4 @@ class RecordingMessages : public Messages {
     bool defaultAnswer = true;
 };
 
-} // namespace kickdeck
+} // namespace kickdeck::test
