@@ -38,10 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     fuzz::expectReadOrRefusal([&] {
         const MatchSetUp setUp = readMatchSetUp(reader);
         for (int s = 1; s <= 2; ++s) {
-            const SideState& side = setUp.sides[static_cast<size_t>(s)];
-            KICKDECK_FUZZ_CHECK(side.CountryNo >= 1 && side.CountryNo <= 3);
-            KICKDECK_FUZZ_CHECK(side.DivisionNo >= 1 && side.DivisionNo <= 11);
-            KICKDECK_FUZZ_CHECK(side.TeamNo >= 1 && side.TeamNo <= 24);
+            const MatchSetUpSide& side = setUp.sides[static_cast<size_t>(s)];
+            KICKDECK_FUZZ_CHECK(inGameTables(side.ref()));
             KICKDECK_FUZZ_CHECK(side.Form >= -10 && side.Form <= 10);
             KICKDECK_FUZZ_CHECK(side.Score >= 0 && side.Score <= kMaxStartingScore);
             KICKDECK_FUZZ_CHECK(setUp.sideLine[static_cast<size_t>(s)] >= 1);

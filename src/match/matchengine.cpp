@@ -68,15 +68,9 @@ void MatchEngine::resetView() {
 
 namespace {
 
-// The limits of the tables behind a team reference: the game holds 3
-// countries of 11 divisions of 24 teams.
-constexpr int kCountries = 3;
-constexpr int kDivisions = 11;
-constexpr int kTeams = 24;
-
 TeamRecord readSideTeam(const std::filesystem::path& programFolder, const MatchSetUp& setUp,
                         int s) {
-    const SideState& side = setUp.sides[static_cast<size_t>(s)];
+    const MatchSetUpSide& side = setUp.sides[static_cast<size_t>(s)];
     const std::string stem = countryStem(side.CountryNo);
     const std::string teamFile = teamFileName(stem, side.DivisionNo);
     const int line = setUp.sideLine[static_cast<size_t>(s)];
@@ -128,36 +122,6 @@ void MatchEngine::Load(const MatchSetUp& setUp, const TeamRecord& team1, const T
     ShowCardBacks();
 }
 
-MatchSetUp readMatchSetUp(const std::filesystem::path& programFolder) {
-    ItemReader in = ItemReader::open(resolvePath(programFolder, "Files\\Temp.kdk"));
-    return readMatchSetUp(in);
-}
-
-MatchSetUp readMatchSetUp(ItemReader& in) {
-    MatchSetUp setUp;
-    setUp.fileName = in.fileName();
-    for (int s = 1; s <= 2; ++s) {
-        SideState& side = setUp.sides[static_cast<size_t>(s)];
-        side.CountryNo = in.readInt(1, kCountries, "a country number");
-        setUp.sideLine[static_cast<size_t>(s)] = in.line();
-        side.DivisionNo = in.readInt(1, kDivisions, "a division number");
-        side.TeamNo = in.readInt(1, kTeams, "a team number");
-        side.IsHuman = in.readBool();
-        side.Form = in.readInt(-10, 10, "a form");
-        in.readInt16("a reserved number");
-    }
-    setUp.CompetitionName = in.readString();
-    setUp.ExtraTime = in.readBool();
-    setUp.GoldenGoal = in.readBool();
-    setUp.Shootout = in.readBool();
-    setUp.AwayGoals = in.readBool();
-    setUp.sides[1].Score = in.readInt(0, kMaxStartingScore, "a starting score");
-    setUp.sides[2].Score = in.readInt(0, kMaxStartingScore, "a starting score");
-    setUp.HomeAdvantage = in.readBool();
-    in.readBool(); // reserved; whatever follows is not read
-    return setUp;
-}
-
 void MatchEngine::SetUpMatch() {
     // Everything is read before anything changes, so a bad file leaves the
     // match as it was.
@@ -170,7 +134,7 @@ void MatchEngine::SetUpMatch(const MatchSetUp& setUp, const TeamRecord& team1,
                              const TeamRecord& team2) {
     std::array<SideState, 3> sides;
     for (int s = 1; s <= 2; ++s) {
-        const SideState& from = setUp.sides[static_cast<size_t>(s)];
+        const MatchSetUpSide& from = setUp.sides[static_cast<size_t>(s)];
         SideState& side = sides[static_cast<size_t>(s)];
         side.CountryNo = from.CountryNo;
         side.DivisionNo = from.DivisionNo;

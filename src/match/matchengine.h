@@ -13,39 +13,9 @@
 #include "match/matchstats.h"
 #include "match/matchview.h"
 #include "match/penaltylink.h"
+#include "teams/matchsetupfile.h"
 
 namespace kickdeck {
-
-class ItemReader;
-
-// What Files\Temp.kdk says about a match: per side CountryNo, DivisionNo,
-// TeamNo, IsHuman, Form and the starting Score (index 1 and 2), and the
-// competition's rules.
-struct MatchSetUp {
-    std::array<SideState, 3> sides;
-    std::string CompetitionName;
-    bool ExtraTime = false;
-    bool GoldenGoal = false;
-    bool Shootout = false;
-    bool AwayGoals = false;
-    bool HomeAdvantage = false;
-    // The file it was read from and the line of each side's team, so a team
-    // that cannot be found is reported where the player can mend it. Empty
-    // and 0 for a set-up made in memory.
-    std::string fileName;
-    std::array<int, 3> sideLine{};
-};
-
-// The highest starting score a set-up may carry: a second leg starts from
-// the first leg's goals, and no match comes near this.
-inline constexpr int kMaxStartingScore = 99;
-
-// Reads Files\Temp.kdk below the program folder; FileError when it is
-// missing or malformed. Every number is checked against the range its field
-// can take as it is read: country 1 to 3, division 1 to 11, team 1 to 24,
-// form -10 to 10, starting scores 0 to 99, the reserved number in 16 bits.
-MatchSetUp readMatchSetUp(const std::filesystem::path& programFolder);
-MatchSetUp readMatchSetUp(ItemReader& in);
 
 // Both sides' team records (index 1 and 2). A team file that is missing or
 // holds fewer teams than the set-up names is a FileError naming the set-up's

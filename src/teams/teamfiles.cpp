@@ -23,11 +23,6 @@ void checkStem(const std::string& stem, const std::string& fileName) {
 // A count of the lists fits the 16-bit numbers the data was made with.
 constexpr int kMaxCount = 32767;
 
-// The tables a championship's entrants go into on the team-selection screen.
-constexpr int kEntrantCountries = 3;
-constexpr int kEntrantDivisions = 11;
-constexpr int kEntrantTeams = 24;
-
 } // namespace
 
 ColourValue TeamRecord::backValue() const {
@@ -187,6 +182,15 @@ std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
     return readEntrantList(reader, teamCount);
 }
 
+TeamRef readGameTeamRef(ItemReader& reader, int& line) {
+    TeamRef ref;
+    ref.CountryNo = reader.readInt(1, kGameCountries, "a country number");
+    line = reader.line();
+    ref.DivisionNo = reader.readInt(1, kGameDivisions, "a division number");
+    ref.TeamNo = reader.readInt(1, kGameTeams, "a team number");
+    return ref;
+}
+
 std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vector<int>* lines) {
     std::vector<TeamRef> refs;
     std::vector<int> starts;
@@ -197,11 +201,8 @@ std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vec
                                     "entrant " + std::to_string(i + 1) + " of " +
                                         std::to_string(teamCount) + ", found the end of the file");
         }
-        TeamRef ref;
-        ref.CountryNo = reader.readInt(1, kEntrantCountries, "a country number");
-        const int line = reader.line();
-        ref.DivisionNo = reader.readInt(1, kEntrantDivisions, "a division number");
-        ref.TeamNo = reader.readInt(1, kEntrantTeams, "a team number");
+        int line = 0;
+        const TeamRef ref = readGameTeamRef(reader, line);
         // A team listed twice would be one entrant short of the championship
         // while every count on the screen still looked complete.
         for (size_t k = 0; k < refs.size(); ++k)

@@ -36,6 +36,23 @@ struct TeamRef {
     friend bool operator==(const TeamRef&, const TeamRef&) = default;
 };
 
+// The game's team tables: whatever names a team for the game (an entrant
+// list, the match set-up, team selection's controllers) stays within 3
+// countries of 11 divisions of 24 teams. The editor keeps tables of its own.
+inline constexpr int kGameCountries = 3;
+inline constexpr int kGameDivisions = 11;
+inline constexpr int kGameTeams = 24;
+
+constexpr bool inGameTables(const TeamRef& ref) {
+    return ref.CountryNo >= 1 && ref.CountryNo <= kGameCountries && ref.DivisionNo >= 1 &&
+           ref.DivisionNo <= kGameDivisions && ref.TeamNo >= 1 && ref.TeamNo <= kGameTeams;
+}
+
+// Reads the three items of a team reference and checks each against the
+// game's team tables (FileError naming the item otherwise); `line` receives
+// the line the reference starts on.
+TeamRef readGameTeamRef(ItemReader& reader, int& line);
+
 struct CountryEntry {
     std::string name;
     int divisionCount = 0;
@@ -91,8 +108,8 @@ void replaceTeamRecord(const std::filesystem::path& programFolder, const std::st
 std::string displayName(const TeamRecord& record);
 
 // The first `teamCount` entries of Files\<baseName>teams.kdk. Each entry is
-// checked as it is read: country 1 to 3, division 1 to 11, team 1 to 24 (the
-// tables of team selection), and no team listed twice. `lines`, when given,
+// checked as it is read against the game's team tables, and no team is
+// listed twice. `lines`, when given,
 // receives the line each entry starts on.
 std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
                                      const std::string& baseName, int teamCount);

@@ -5,6 +5,7 @@
 #include "base/fileerror.h"
 #include "base/itemfile.h"
 #include "base/paths.h"
+#include "teams/matchsetupfile.h"
 
 namespace kickdeck {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr const char* kModeFile = "Files\\temp.kdk";
 constexpr const char* kMasterList = "Files\\master.kdk";
-constexpr const char* kMatchSetUp = "Files\\Temp.kdk";
 constexpr const char* kEntrantsFile = "Files\\TournamentTemp.kdk";
 
 const char* iconFor(int state) {
@@ -44,12 +44,11 @@ TeamSelection::TeamSelection(std::filesystem::path programFolder, std::string sh
 
 std::int16_t& TeamSelection::state(int team, int division, int country) {
     return controllerState_[static_cast<size_t>(
-        ((country - 1) * kDivisions + (division - 1)) * kTeams + (team - 1))];
+        ((country - 1) * kGameDivisions + (division - 1)) * kGameTeams + (team - 1))];
 }
 
 int TeamSelection::controllerState(const TeamRef& ref) const {
-    if (ref.CountryNo < 1 || ref.CountryNo > kCountries || ref.DivisionNo < 1 ||
-        ref.DivisionNo > kDivisions || ref.TeamNo < 1 || ref.TeamNo > kTeams)
+    if (!inGameTables(ref))
         return 0;
     return const_cast<TeamSelection*>(this)->state(ref.TeamNo, ref.DivisionNo, ref.CountryNo);
 }
@@ -66,14 +65,14 @@ void TeamSelection::Load() {
     countries_ = readMasterList(programFolder_);
     // The screen keeps a controller for 3 countries of 11 divisions; data
     // beyond that would have nowhere to go.
-    if (countries_.empty() || static_cast<int>(countries_.size()) > kCountries)
+    if (countries_.empty() || static_cast<int>(countries_.size()) > kGameCountries)
         throw FileError(kMasterList, 1,
-                        "a country count from 1 to " + std::to_string(kCountries) + ", found " +
+                        "a country count from 1 to " + std::to_string(kGameCountries) + ", found " +
                             std::to_string(countries_.size()));
     for (const CountryEntry& country : countries_)
-        if (country.divisionCount > kDivisions)
+        if (country.divisionCount > kGameDivisions)
             throw FileError(kMasterList, 0,
-                            "at most " + std::to_string(kDivisions) + " divisions for \"" +
+                            "at most " + std::to_string(kGameDivisions) + " divisions for \"" +
                                 country.name + "\", found " +
                                 std::to_string(country.divisionCount));
 
@@ -278,10 +277,10 @@ std::vector<TeamSelection::ChosenTeam> TeamSelection::collectChosen() const {
     // Every division the table holds: scanning fewer would drop entrants of
     // the higher divisions and leave the entrants file short.
     std::vector<ChosenTeam> chosen;
-    const int countries = std::min(static_cast<int>(countries_.size()), kCountries);
+    const int countries = std::min(static_cast<int>(countries_.size()), kGameCountries);
     for (int c = 1; c <= countries; ++c)
-        for (int d = 1; d <= kDivisions; ++d)
-            for (int t = 1; t <= kTeams; ++t) {
+        for (int d = 1; d <= kGameDivisions; ++d)
+            for (int t = 1; t <= kGameTeams; ++t) {
                 if (static_cast<int>(chosen.size()) >= requiredCount_)
                     return chosen;
                 const int s = controllerState({c, d, t});
@@ -317,19 +316,22 @@ TeamSelectNext TeamSelection::cmdConfirmClick() {
 }
 
 void TeamSelection::writeFriendly(const std::vector<ChosenTeam>& chosen) const {
-    ItemWriter out;
-    for (const ChosenTeam& team : chosen)
-        out.addInt(team.ref.CountryNo)
-            .addInt(team.ref.DivisionNo)
-            .addInt(team.ref.TeamNo)
-            .addBool(team.IsHuman)
-            .addInt(0)
-            .addInt(0)
-            .endLine();
-    out.addString("Friendly").addBool(true).addBool(false).addBool(true).addBool(false).endLine();
-    out.addInt(0).addInt(0).addBool(false).endLine();
-    out.addBool(false).addInt(0).addInt(0).endLine();
-    out.save(resolvePath(programFolder_, kMatchSetUp));
+    // Both teams in their usual form from level, extra time and a shoot-out
+    // to settle a draw.
+    MatchSetUp setUp;
+    for (int s = 1; s <= 2; ++s) {
+        const ChosenTeam& team = chosen[static_cast<size_t>(s - 1)];
+        MatchSetUpSide& side = setUp.sides[static_cast<size_t>(s)];
+        side.CountryNo = team.ref.CountryNo;
+        side.DivisionNo = team.ref.DivisionNo;
+        side.TeamNo = team.ref.TeamNo;
+        side.IsHuman = team.IsHuman;
+    }
+    setUp.CompetitionName = "Friendly";
+    setUp.ExtraTime = true;
+    setUp.Shootout = true;
+    setUp.trailingZeros = true;
+    writeMatchSetUp(programFolder_, setUp);
 }
 
 void TeamSelection::writeEntrants(const std::vector<ChosenTeam>& chosen) const {

@@ -35,9 +35,6 @@ enum class TeamSelectNext { Stay, Match, Championship, Title };
 // entrants. All state starts afresh with Load().
 class TeamSelection {
   public:
-    static constexpr int kCountries = 3;
-    static constexpr int kDivisions = 11;
-    static constexpr int kTeams = 24;
     static constexpr int kMaxEntrants = 128;
     static constexpr int kLeagueLabels = 6;
     static constexpr int kTeamLabels = 10;
@@ -104,7 +101,7 @@ class TeamSelection {
     std::string modeWord_;
     std::vector<CountryEntry> countries_;
     std::vector<DivisionEntry> divisions_;
-    std::array<std::int16_t, kCountries * kDivisions * kTeams> controllerState_{};
+    std::array<std::int16_t, kGameCountries * kGameDivisions * kGameTeams> controllerState_{};
     std::vector<TeamRef> entrantRefs_;
     int currentCountry_ = 1;
     int currentDivision_ = 1;

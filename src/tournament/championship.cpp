@@ -7,6 +7,7 @@
 #include "base/fileerror.h"
 #include "base/itemfile.h"
 #include "base/paths.h"
+#include "teams/matchsetupfile.h"
 #include "tournament/championshipcheck.h"
 #include "tournament/championshipfiles.h"
 #include "tournament/fixtureplay.h"
@@ -17,7 +18,6 @@ namespace kickdeck {
 
 namespace {
 
-constexpr const char* kMatchSetUp = "Files\\Temp.kdk";
 constexpr const char* kFullName = "valochampfull";
 constexpr const char* kFinalsName = "valochamp";
 
@@ -297,28 +297,26 @@ void Championship::writeMatchSetUp() const {
     const Entrant& a = s.Slots[static_cast<size_t>(s.FixtureSlots[2])];
     const bool firstLeg = twoLegs() && s.MatchdayNo == 1;
     const bool secondLeg = twoLegs() && s.MatchdayNo == 2;
-    ItemWriter out;
-    for (const Entrant* e : {&h, &a})
-        out.addInt(e->CountryNo)
-            .addInt(e->DivisionNo)
-            .addInt(e->TeamNo)
-            .addBool(e->IsHuman)
-            .addInt(e->Form)
-            .addInt(0)
-            .endLine();
+    MatchSetUp setUp;
+    int side = 1;
+    for (const Entrant* e : {&h, &a}) {
+        MatchSetUpSide& to = setUp.sides[static_cast<size_t>(side++)];
+        to.CountryNo = e->CountryNo;
+        to.DivisionNo = e->DivisionNo;
+        to.TeamNo = e->TeamNo;
+        to.IsHuman = e->IsHuman;
+        to.Form = e->Form;
+        // A second leg starts from the first leg's goals.
+        to.Score = secondLeg ? e->Goals : 0;
+    }
+    setUp.CompetitionName = MatchTitle();
     // A first leg may end level: the second decides the tie.
-    out.addString(MatchTitle())
-        .addBool(!firstLeg && s.Stage.ExtraTime != 0)
-        .addBool(!firstLeg && s.Stage.GoldenGoal != 0)
-        .addBool(!firstLeg && s.Stage.Shootout != 0)
-        .addBool(s.Stage.AwayGoals != 0)
-        .endLine();
-    out.addInt(secondLeg ? h.Goals : 0)
-        .addInt(secondLeg ? a.Goals : 0)
-        .addBool(s.Stage.HomeAdvantage != 0)
-        .endLine();
-    out.addBool(false).endLine();
-    out.save(resolvePath(programFolder_, kMatchSetUp));
+    setUp.ExtraTime = !firstLeg && s.Stage.ExtraTime != 0;
+    setUp.GoldenGoal = !firstLeg && s.Stage.GoldenGoal != 0;
+    setUp.Shootout = !firstLeg && s.Stage.Shootout != 0;
+    setUp.AwayGoals = s.Stage.AwayGoals != 0;
+    setUp.HomeAdvantage = s.Stage.HomeAdvantage != 0;
+    kickdeck::writeMatchSetUp(programFolder_, setUp);
 }
 
 void Championship::readMatchResult() {

@@ -22,6 +22,7 @@
 #include "match/ui/frmmatch.h"
 #include "match/ui/frmpenalty.h"
 #include "support/recordingmessages.h"
+#include "teams/matchsetupfile.h"
 #include "widgets/hovercommand.h"
 
 namespace kickdeck::gallery {
@@ -76,18 +77,14 @@ struct Scratch {
 
     // Side 1 France, side 2 Germany (division 1, teams 2 and 4).
     void writeSetUp(bool human1, bool human2) const {
-        ItemWriter out;
-        out.addInt(1).addInt(1).addInt(2).addBool(human1).addInt(0).addInt(0).endLine();
-        out.addInt(1).addInt(1).addInt(4).addBool(human2).addInt(0).addInt(0).endLine();
-        out.addString("Friendly")
-            .addBool(true)
-            .addBool(false)
-            .addBool(true)
-            .addBool(false)
-            .endLine();
-        out.addInt(0).addInt(0).addBool(false).endLine();
-        out.addBool(false).addInt(0).addInt(0).endLine();
-        out.save(resolvePath(shell.ProgramFolder, "Files\\Temp.kdk"));
+        MatchSetUp setUp;
+        setUp.sides[1] = {1, 1, 2, human1};
+        setUp.sides[2] = {1, 1, 4, human2};
+        setUp.CompetitionName = "Friendly";
+        setUp.ExtraTime = true;
+        setUp.Shootout = true;
+        setUp.trailingZeros = true;
+        writeMatchSetUp(shell.ProgramFolder, setUp);
     }
 
     QTemporaryDir dir;
