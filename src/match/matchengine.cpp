@@ -117,7 +117,7 @@ void MatchEngine::Load() {
 void MatchEngine::Load(const MatchSetUp& setUp, const TeamRecord& team1, const TeamRecord& team2) {
     state_ = MatchState{};
     resetView();
-    lastOutcome_ = 0;
+    lastOutcome_ = Outcome::None;
     SetUpMatch(setUp, team1, team2);
     ShowCardBacks();
 }

@@ -8,6 +8,7 @@
 
 #include "base/messages.h"
 #include "base/random.h"
+#include "match/cardodds.h"
 #include "match/matchhost.h"
 #include "match/matchstate.h"
 #include "match/matchstats.h"
@@ -104,7 +105,7 @@ class MatchEngine {
     void DealCards();
     void CountCards();
     void PlayCard(int place);
-    bool ResolveOutcome(int outcome, int ballSide, int place);
+    void ResolveOutcome(Outcome outcome, int ballSide, int place);
     void ReduceSkill(int amount);
     void UpdateBoost(bool kept);
     void NextTurn();
@@ -123,8 +124,8 @@ class MatchEngine {
     // `reseedEach` is false, before each draw otherwise (the P key).
     int randomFaceDownPlace(bool reseedEach);
 
-    // The last outcome resolved (1 to 16; 0 before any).
-    int lastOutcome() const { return lastOutcome_; }
+    // The last outcome resolved (None before any).
+    Outcome lastOutcome() const { return lastOutcome_; }
     const MatchStats& stats() const { return stats_; }
     void resetStats() { stats_ = MatchStats{}; }
 
@@ -154,7 +155,7 @@ class MatchEngine {
     MatchView view_;
     void countCommand(MatchCommand command);
 
-    int lastOutcome_ = 0;
+    Outcome lastOutcome_ = Outcome::None;
     MatchStats stats_;
     int penaltyKicker_ = 1;
     std::string scratch_; // reused for built commentary, so a card costs no allocation

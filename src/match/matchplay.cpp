@@ -61,10 +61,6 @@ constexpr const char* kPenalty[5] = {
 
 constexpr const char* kGoldenGoal = "Golden goal! They win the match!";
 
-bool isGoalOutcome(int outcome) {
-    return outcome == 1 || outcome == 2 || outcome == 4;
-}
-
 // A team name in capitals. Names come from Windows-1252 team files, so besides
 // the ASCII letters the accented Latin letters of that code page have capitals
 // too; each keeps its UTF-8 length, so the line is built in place.
@@ -134,34 +130,14 @@ void MatchEngine::PlayCard(int place) {
     SideState& me = state_.side(m);
     SideState& them = state_.side(o);
 
-    int t = them.Skill - me.Skill - 3 * me.Boost;
-    int n = t;
-    if (them.Score < me.Score) {
-        const int lead = me.Score - them.Score;
-        n = t + lead * (lead + 4); // the terms 5, 7, 9, ... summed
-    }
-    n = std::clamp(n, -49, 49);
-    t = std::clamp(t, -49, 49);
-    if (me.OffsideTrapPending)
-        n -= 25;
-    if (me.AllOutPending) {
-        me.AllOutPending = false;
-        t += 10;
-        n -= 60;
-    } else if (me.Attacking) {
-        t += them.Attacking ? 6 : 2;
-        n -= them.Attacking ? 6 : 2;
-    } else {
-        t += them.Attacking ? -2 : -1;
-        n += them.Attacking ? 2 : 1;
-    }
+    const CardValues values = cardValues(me, them);
+    me.AllOutPending = false;
 
     view_.timerDelay = false;
     state_.CardPlayed[place] = true;
     const int u = random_.between(1, 100);
 
-    int outcome = 0;
-    int ball = o;
+    Outcome outcome = Outcome::None;
     const int kind = state_.CardKind[place];
     if (kind != Offside || !me.OffsideTrapPending) {
         ++stats_.cardsTurned[static_cast<size_t>(kind)];
@@ -170,55 +146,35 @@ void MatchEngine::PlayCard(int place) {
     }
     switch (kind) {
     case Goal:
-        goalFor(m);
-        outcome = 1;
+        outcome = Outcome::GoalCard;
         break;
     case Chance:
-        if (u > n + 49) {
-            goalFor(m);
-            outcome = 2;
-        } else {
-            outcome = 3;
-        }
-        break;
     case BChance:
-        if (u > n + 75) {
-            goalFor(m);
-            outcome = 4;
-        } else {
-            outcome = 5;
-        }
-        break;
     case Pass:
-        outcome = u > t + 10 ? 6 : 7;
-        ball = u > t + 10 ? m : o;
-        break;
     case BPass:
-        outcome = u > t + 40 ? 8 : 9;
-        ball = u > t + 40 ? m : o;
+    case Tackle: {
+        const DrawnCard& card = *drawnCard(kind);
+        outcome = u > card.mark(values) ? card.won : card.lost;
+        // Past the tackle, a second draw says whether the attacker rode it
+        // or was fouled.
+        if (outcome == Outcome::RidesTheTackle)
+            outcome = static_cast<Outcome>(random_.between(outcomeNumber(Outcome::RidesTheTackle),
+                                                           outcomeNumber(Outcome::FoulGiven)));
         break;
-    case Tackle:
-        if (u > t + 85) {
-            outcome = random_.between(11, 12);
-            ball = m;
-        } else {
-            outcome = 10;
-        }
-        break;
+    }
     case Injury:
         if (me.SubsLeft > 0)
             --me.SubsLeft;
         ReduceSkill(random_.between(1, 3));
         setCardPicture(place, "InjuryCard.gif");
-        outcome = 13;
-        ball = m;
+        outcome = Outcome::Injury;
         break;
     case RedCard:
         if (me.SubsLeft > 0)
             --me.SubsLeft;
         ReduceSkill(random_.between(4, 8));
         setCardPicture(place, "RedCard.gif");
-        outcome = 14;
+        outcome = Outcome::RedCard;
         break;
     case Penalty:
         setCardPicture(place, "PenaltyCard.gif");
@@ -232,7 +188,7 @@ void MatchEngine::PlayCard(int place) {
             return;
         }
         setCardPicture(place, "OffsideCard.gif");
-        outcome = 16;
+        outcome = Outcome::Offside;
         break;
     case EndOfHalf:
     default:
@@ -244,7 +200,9 @@ void MatchEngine::PlayCard(int place) {
         return;
     }
 
-    ResolveOutcome(outcome, ball, place);
+    if (isGoal(outcome))
+        goalFor(m);
+    ResolveOutcome(outcome, keepsBall(outcome) ? m : o, place);
     state_.side(state_.Possession).OffsideTrapPending = false;
     if (!state_.MatchOver) {
         CountCards();
@@ -270,7 +228,7 @@ void MatchEngine::startPenalty(int place) {
         reportError(error);
         written = false;
     }
-    ResolveOutcome(15, OtherSide(m), place);
+    ResolveOutcome(Outcome::PenaltyKick, OtherSide(m), place);
     view_.timerDelay = false;
     view_.pointer = MousePointer::Arrow;
     state_.InputEnabled = false;
@@ -333,10 +291,10 @@ void MatchEngine::ReduceSkill(int amount) {
     refreshSkillLabels();
 }
 
-bool MatchEngine::ResolveOutcome(int outcome, int ballSide, int place) {
+void MatchEngine::ResolveOutcome(Outcome outcome, int ballSide, int place) {
     lastOutcome_ = outcome;
-    if (outcome >= 1 && outcome <= 16)
-        ++stats_.outcomes[static_cast<size_t>(outcome)];
+    if (outcome != Outcome::None)
+        ++stats_.outcomes[static_cast<size_t>(outcomeNumber(outcome))];
     const int m = state_.Possession;
     const int o = OtherSide(m);
     SideState& me = state_.side(m);
@@ -346,17 +304,18 @@ bool MatchEngine::ResolveOutcome(int outcome, int ballSide, int place) {
     const int w = random_.between(1, 3);
 
     switch (outcome) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-        const ShotLine& line = outcome == 1   ? kGoalCard[v]
-                               : outcome <= 3 ? kChance[v]
-                                              : kPoorChance[v];
+    case Outcome::GoalCard:
+    case Outcome::ChanceTaken:
+    case Outcome::ChanceMissed:
+    case Outcome::PoorChanceTaken:
+    case Outcome::PoorChanceMissed: {
+        const ShotLine& line = outcome == Outcome::GoalCard ? kGoalCard[v]
+                               : outcome == Outcome::ChanceTaken || outcome == Outcome::ChanceMissed
+                                   ? kChance[v]
+                                   : kPoorChance[v];
         setCommentary(1, line.text);
         setCardPicture(place, line.picture);
-        if (isGoalOutcome(outcome)) {
+        if (isGoal(outcome)) {
             std::string& text = view_.lblCommentary[2].text;
             text.assign("GOAL FOR ");
             appendCapitals(text, me.name);
@@ -366,70 +325,69 @@ bool MatchEngine::ResolveOutcome(int outcome, int ballSide, int place) {
         }
         break;
     }
-    case 6:
-    case 7:
+    case Outcome::PassArrives:
+    case Outcome::PassLost:
         setCommentary(1, kPass[v]);
-        setCommentary(2, outcome == 6 ? kPassArrives[w] : kPassLost[w]);
+        setCommentary(2, keepsBall(outcome) ? kPassArrives[w] : kPassLost[w]);
         setCardPicture(place, "PassCard.gif");
         break;
-    case 8:
-    case 9:
+    case Outcome::RiskyPassArrives:
+    case Outcome::RiskyPassLost:
         if (v == 2)
             setCommentary(1, kRiskyPass[2], me.name);
         else
             setCommentary(1, kRiskyPass[v]);
-        setCommentary(2, outcome == 8 ? kPassArrives[w] : kPassLost[w]);
+        setCommentary(2, keepsBall(outcome) ? kPassArrives[w] : kPassLost[w]);
         setCardPicture(place, "BPassCard.gif");
         break;
-    case 10:
-    case 11:
-    case 12:
+    case Outcome::Tackled:
         setCommentary(1, kTackle[v]);
-        if (outcome == 10) {
-            setCommentary(2, "The tackle is successful");
-            setCardPicture(place, "TackleCard.gif");
-        } else if (outcome == 11) {
-            setCommentary(2, "The attacker rides the tackle");
-            setCardPicture(place, "TackleRideCard.gif");
-        } else {
-            setCommentary(2, "Referee blows for a foul");
-            setCardPicture(place, "TackleFoulCard.gif");
-        }
+        setCommentary(2, "The tackle is successful");
+        setCardPicture(place, "TackleCard.gif");
         break;
-    case 13:
+    case Outcome::RidesTheTackle:
+        setCommentary(1, kTackle[v]);
+        setCommentary(2, "The attacker rides the tackle");
+        setCardPicture(place, "TackleRideCard.gif");
+        break;
+    case Outcome::FoulGiven:
+        setCommentary(1, kTackle[v]);
+        setCommentary(2, "Referee blows for a foul");
+        setCardPicture(place, "TackleFoulCard.gif");
+        break;
+    case Outcome::Injury:
         setCommentary(1, "A player is grounded in pain...");
         setCommentary(2, "It's an injury");
         break;
-    case 14:
+    case Outcome::RedCard:
         setCommentary(1, kRedCard[w]);
         setCommentary(2, "RED CARD!");
         break;
-    case 15:
+    case Outcome::PenaltyKick:
         setCommentary(1, kPenalty[v]);
         setCommentary(2, "PENALTY KICK!");
         break;
-    case 16:
+    case Outcome::Offside:
         setCommentary(1, v <= 2 ? "The defence move up with good timing"
                                 : "Poorly timed through-ball");
         setCommentary(2, "That's an offside decision");
         break;
-    default:
+    case Outcome::None:
         break;
     }
 
     PaintBigScreen();
 
-    if (isGoalOutcome(outcome) && state_.Period == 3 && state_.GoldenGoal) {
+    if (isGoal(outcome) && state_.Period == 3 && state_.GoldenGoal) {
         setCommentary(3, kGoldenGoal);
         state_.MatchOver = true;
         EndPeriod();
-        return true;
+        return;
     }
 
     if (me.KeepPossessionPending) {
-        const bool kept =
-            outcome == 6 || outcome == 8 || outcome == 11 || outcome == 12 || outcome == 13;
-        setCommentary(3, me.name, kept ? " have possession again." : " re-take possession.");
+        setCommentary(3, me.name,
+                      keepsBall(outcome) ? " have possession again." : " re-take possession.");
         me.KeepPossessionPending = false;
         UpdateBoost(true);
     } else if (ballSide == o) {
@@ -440,7 +398,6 @@ bool MatchEngine::ResolveOutcome(int outcome, int ballSide, int place) {
         setCommentary(3, me.name, " have possession again.");
         UpdateBoost(true);
     }
-    return true;
 }
 
 void MatchEngine::UpdateBoost(bool kept) {

@@ -48,7 +48,7 @@ TEST_P(OddsTest, ChallengeAndShotValuesDecideTheOutcome) {
         random.pushBetween(11, 12, c.outcome);
     pushCommentary();
     engine.PlayCard(5);
-    EXPECT_EQ(engine.lastOutcome(), c.outcome);
+    EXPECT_EQ(outcomeNumber(engine.lastOutcome()), c.outcome);
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_FALSE(m.AllOutPending);
     const bool goal = c.outcome == 2 || c.outcome == 4;
@@ -218,7 +218,7 @@ TEST_F(PlayCardTest, OffsideWithoutATrapAndTheTrapOfTheSideInPossessionIsCleared
     random.pushBetween(1, 100, 50);
     pushCommentary(4, 1);
     engine.PlayCard(6);
-    EXPECT_EQ(engine.lastOutcome(), 16);
+    EXPECT_EQ(engine.lastOutcome(), Outcome::Offside);
     EXPECT_EQ(engine.view().pic[6].picture.name, "OffsideCard.gif");
     EXPECT_EQ(line(1), "Poorly timed through-ball");
     EXPECT_EQ(line(2), "That's an offside decision");

@@ -73,7 +73,7 @@ std::string tracedMatch(MatchEngine& engine, Random& random, const std::filesyst
                         if (!before[place] && engine.state().CardPlayed[place])
                             trace += kKinds[kinds[place]];
                     if (engine.stats().outcomes != outcomes)
-                        trace += std::to_string(engine.lastOutcome());
+                        trace += std::to_string(outcomeNumber(engine.lastOutcome()));
                 }
             } else {
                 break;

@@ -44,12 +44,13 @@ TEST(MatchSetUpFile, TheFriendlyFileKeepsItsFiveLines) {
                                           "0,0,#FALSE#\r\n"
                                           "#FALSE#,0,0\r\n");
     // The championship's last line is the reserved flag alone.
-    EXPECT_TRUE(matchSetUpText(secondLeg()).ends_with("-10,0\r\n"
-                                                      "3,1,1,#TRUE#,10,0\r\n"
-                                                      "\"Play-Offs Leg 2\",#TRUE#,#TRUE#,#TRUE#,"
-                                                      "#TRUE#\r\n"
-                                                      "3,99,#TRUE#\r\n"
-                                                      "#FALSE#\r\n"));
+    EXPECT_TRUE(matchSetUpText(secondLeg())
+                    .ends_with("-10,0\r\n"
+                               "3,1,1,#TRUE#,10,0\r\n"
+                               "\"Play-Offs Leg 2\",#TRUE#,#TRUE#,#TRUE#,"
+                               "#TRUE#\r\n"
+                               "3,99,#TRUE#\r\n"
+                               "#FALSE#\r\n"));
 }
 
 TEST(MatchSetUpFile, WhatIsWrittenReadsBackAsItWas) {
