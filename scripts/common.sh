@@ -28,11 +28,15 @@ kickdeck_install_packages() {
 }
 
 # kickdeck_build BUILD_DIR [cmake options...]
+# Options given are applied to an existing build folder too, so a folder
+# first configured by another script still builds the way this one asks.
 kickdeck_build() {
   local dir=$1
   shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$KICKDECK_ROOT" -B "$dir" -G Ninja "$@"
+  elif [ $# -gt 0 ]; then
+    cmake -S "$KICKDECK_ROOT" -B "$dir" "$@" >/dev/null
   fi
   cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -20,8 +20,9 @@ TEST_P(NumberTexts, ReadAsTheBoxesReadThem) {
     EXPECT_EQ(isNumeric(c.text), c.numeric) << '"' << c.text << '"';
     const std::optional<std::int16_t> stored = storedInteger(c.text);
     EXPECT_EQ(stored.has_value(), c.stored.has_value()) << '"' << c.text << '"';
-    if (stored && c.stored)
+    if (stored && c.stored) {
         EXPECT_EQ(*stored, *c.stored) << '"' << c.text << '"';
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

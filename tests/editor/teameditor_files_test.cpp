@@ -119,9 +119,10 @@ TEST(TeamEditorFiles, AShortOrMissingTeamFileShowsNoTeamsAndIsNeverWritten) {
         ASSERT_EQ(s.messages.errors().size(), 1u);
         EXPECT_TRUE(mentions(s.messages.errors()[0], "International2.kdk"))
             << s.messages.errors()[0];
-        if (!missing)
+        if (!missing) {
             EXPECT_TRUE(mentions(s.messages.errors()[0], "holds 6 team records, but line 2 of"))
                 << s.messages.errors()[0];
+        }
         EXPECT_EQ(visibleRows(s.editor.view()), 0);
         EXPECT_FALSE(s.editor.view().cmdSubmitEnabled);
         s.editor.lblTeamNameClick(1);

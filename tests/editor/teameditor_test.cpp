@@ -210,9 +210,11 @@ TEST(TeamEditorSubmit, ChangesExactlyTheThirtySixBytesOfThatRecord) {
 
     const auto after = data.snapshot();
     ASSERT_EQ(after.size(), before.size()); // no file added, none lost
-    for (const auto& [name, bytes] : before)
-        if (name != "Files/International2.kdk")
+    for (const auto& [name, bytes] : before) {
+        if (name != "Files/International2.kdk") {
             EXPECT_EQ(after.at(name), bytes) << name;
+        }
+    }
     const std::string& file = after.at("Files/International2.kdk");
     const std::string& old = before.at("Files/International2.kdk");
     ASSERT_EQ(file.size(), old.size());
