@@ -64,7 +64,7 @@ struct DrawnCard {
     int kind;
     bool onShotValue; // a shot is measured against ShotValue, the rest against ChallengeValue
     int margin;
-    Outcome won;  // for a tackle, a second draw makes it a ride or a foul
+    Outcome won; // for a tackle, a second draw makes it a ride or a foul
     Outcome lost;
 
     constexpr int mark(const CardValues& values) const {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "base/colour.h"
+#include "widgets/viewchange.h"
 
 namespace kickdeck {
 
@@ -60,6 +61,13 @@ template <class View> void applyLabelView(Label* label, const View& now, const V
         label->setForeColor(now.fore);
     if (!before || before->visible != now.visible)
         label->setVisible(now.visible);
+}
+
+// The same for the label view at `field` (and its index) of a whole view.
+template <class View, class Field, class... Index>
+void applyLabelView(Label* label, const ViewChange<View>& change, Field View::*field,
+                    Index... index) {
+    applyLabelView(label, change.now(field, index...), change.was(field, index...));
 }
 
 } // namespace kickdeck

@@ -82,14 +82,22 @@ TEST(Outcomes, GoalsAndWhoHasTheBallNext) {
         bool keeps;
     };
     const Row rows[] = {
-        {Outcome::GoalCard, true, false},        {Outcome::ChanceTaken, true, false},
-        {Outcome::ChanceMissed, false, false},   {Outcome::PoorChanceTaken, true, false},
-        {Outcome::PoorChanceMissed, false, false}, {Outcome::PassArrives, false, true},
-        {Outcome::PassLost, false, false},       {Outcome::RiskyPassArrives, false, true},
-        {Outcome::RiskyPassLost, false, false},  {Outcome::Tackled, false, false},
-        {Outcome::RidesTheTackle, false, true},  {Outcome::FoulGiven, false, true},
-        {Outcome::Injury, false, true},          {Outcome::RedCard, false, false},
-        {Outcome::PenaltyKick, false, false},    {Outcome::Offside, false, false},
+        {Outcome::GoalCard, true, false},
+        {Outcome::ChanceTaken, true, false},
+        {Outcome::ChanceMissed, false, false},
+        {Outcome::PoorChanceTaken, true, false},
+        {Outcome::PoorChanceMissed, false, false},
+        {Outcome::PassArrives, false, true},
+        {Outcome::PassLost, false, false},
+        {Outcome::RiskyPassArrives, false, true},
+        {Outcome::RiskyPassLost, false, false},
+        {Outcome::Tackled, false, false},
+        {Outcome::RidesTheTackle, false, true},
+        {Outcome::FoulGiven, false, true},
+        {Outcome::Injury, false, true},
+        {Outcome::RedCard, false, false},
+        {Outcome::PenaltyKick, false, false},
+        {Outcome::Offside, false, false},
     };
     ASSERT_EQ(std::size(rows), static_cast<size_t>(kOutcomeCount));
     for (const Row& r : rows) {

@@ -29,6 +29,8 @@
 #include "widgets/pictures.h"
 #include "widgets/screenwindow.h"
 #include "widgets/shapebox.h"
+#include "widgets/showpicture.h"
+#include "widgets/viewchange.h"
 
 using namespace kickdeck;
 
@@ -111,6 +113,8 @@ class ScreenKitTest : public QObject {
     void errorBoxShowsAHugeOrMarkedUpTextAsAScreenfulOfPlainText();
     void questionBoxAnswers();
     void recordingMessages();
+    void viewChangeDrawsOnlyWhatChanged();
+    void aPictureThatFailsIsReportedAndShowsNothing();
 };
 
 void ScreenKitTest::designFontsResolveToMetricFace_data() {
@@ -700,6 +704,74 @@ void ScreenKitTest::recordingMessages() {
     QCOMPARE(messages.questions().size(), 2u);
     QCOMPARE(messages.asked[0].title, std::string("Error"));
     QCOMPARE(messages.asked[1].title, std::string("Match Over"));
+}
+
+namespace {
+
+struct LineView {
+    std::string text;
+    ColourValue back = 0;
+    ColourValue fore = 0;
+    bool visible = true;
+};
+
+struct SmallView {
+    std::array<LineView, 3> lines;
+    std::array<std::array<bool, 3>, 3> lamps{};
+    ColourValue fill = 0;
+};
+
+} // namespace
+
+void ScreenKitTest::viewChangeDrawsOnlyWhatChanged() {
+    SmallView before;
+    before.lines[1].text = "Ready";
+    SmallView now = before;
+    now.lines[2].text = "Kick-off";
+    now.lamps[2][1] = true;
+
+    const ViewChange<SmallView> first(now, nullptr);
+    QVERIFY(first.all());
+    QVERIFY(first.changed(&SmallView::fill));
+    QVERIFY(first.was(&SmallView::lines, 1) == nullptr);
+
+    const ViewChange<SmallView> next(now, &before);
+    QVERIFY(!next.all());
+    QVERIFY(!next.changed(&SmallView::fill));
+    QCOMPARE(next.was(&SmallView::lines, 1), &before.lines[1]);
+    QCOMPARE(&next.now(&SmallView::lines, 2), &now.lines[2]);
+    QVERIFY(next.changed(&SmallView::lamps, 2, 1));
+    QVERIFY(!next.changed(&SmallView::lamps, 1, 2));
+
+    // A label is written only where its view moved on.
+    Label label;
+    label.setCaption(QStringLiteral("untouched"));
+    applyLabelView(&label, next, &SmallView::lines, 1);
+    QCOMPARE(label.caption(), QStringLiteral("untouched"));
+    applyLabelView(&label, next, &SmallView::lines, 2);
+    QCOMPARE(label.caption(), QStringLiteral("Kick-off"));
+    applyLabelView(&label, first, &SmallView::lines, 1);
+    QCOMPARE(label.caption(), QStringLiteral("Ready"));
+}
+
+void ScreenKitTest::aPictureThatFailsIsReportedAndShowsNothing() {
+    test::TempFolder folder;
+    savePicture(folder, "Card.bmp", QImage(4, 4, QImage::Format_RGB32));
+    test::RecordingMessages messages;
+    QImage shown(1, 1, QImage::Format_RGB32);
+    showPictureOrReport(
+        messages, [&] { return loadPicture(folder.path(), QStringLiteral("card.BMP")); },
+        [&](const QImage& image) { shown = image; });
+    QCOMPARE(shown.size(), QSize(4, 4));
+    QVERIFY(messages.asked.empty());
+
+    showPictureOrReport(
+        messages, [&] { return loadPicture(folder.path(), QStringLiteral("Gone.bmp")); },
+        [&](const QImage& image) { shown = image; });
+    QVERIFY(shown.isNull());
+    QCOMPARE(messages.errors().size(), 1u);
+    QVERIFY2(messages.errors()[0].find("Gone.bmp") != std::string::npos,
+             messages.errors()[0].c_str());
 }
 
 QTEST_MAIN(ScreenKitTest)

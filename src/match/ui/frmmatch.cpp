@@ -11,10 +11,10 @@
 #include "widgets/label.h"
 #include "widgets/picturebutton.h"
 #include "widgets/shapebox.h"
+#include "widgets/showpicture.h"
+#include "widgets/viewchange.h"
 
 namespace kickdeck {
-
-namespace {} // namespace
 
 // ---- Messages ----
 
@@ -270,18 +270,20 @@ void FrmMatch::syncTimer(QTimer& timer, bool wanted, bool restarted) {
         timer.stop();
 }
 
-void FrmMatch::applyPicture(ImageBox* box, const PictureRef& ref, PictureRef& shown, bool force) {
-    if (!force && ref == shown)
-        return;
-    shown = ref;
-    try {
-        box->setPicture(pictures_.picture(ref));
-    } catch (const FileError& error) {
-        // Every picture was read at opening; one that fails now has gone
-        // missing since. The place stays empty and the match goes on.
-        box->setPicture(QImage());
-        screenMessages_.error(error.what());
-    }
+void FrmMatch::showPicture(const PictureRef& ref, const std::function<void(const QImage&)>& show) {
+    showPictureOrReport(
+        screenMessages_, [&]() -> const QImage& { return pictures_.picture(ref); }, show);
+}
+
+void FrmMatch::applyButton(PictureButton* button, const ButtonView& now, const ButtonView* was) {
+    if (!was || was->picture != now.picture)
+        showPicture(now.picture, [button](const QImage& image) { button->setPicture(image); });
+    if (!was || was->back != now.back)
+        button->setBackColor(now.back);
+    if (!was || was->enabled != now.enabled)
+        button->setEnabled(now.enabled);
+    if (!was || was->visible != now.visible)
+        button->setVisible(now.visible);
 }
 
 void FrmMatch::renderAll(bool force) {
@@ -290,85 +292,65 @@ void FrmMatch::renderAll(bool force) {
     rendering_ = true;
     const MatchView& v = engine_.view();
     const MatchView* before = force || !shown_ ? nullptr : &*shown_;
+    const ViewChange<MatchView> change(v, before);
 
-    if (force || v.background != shownBackground_) {
-        shownBackground_ = v.background;
-        try {
-            setBackgroundPicture(pictures_.picture(v.background));
-        } catch (const FileError& error) {
-            screenMessages_.error(error.what());
-        }
-    }
+    if (change.changed(&MatchView::background))
+        showPicture(v.background, [this](const QImage& image) { setBackgroundPicture(image); });
 
     for (int s = 1; s <= 2; ++s) {
-        applyLabelView(lblTeamName_[s], v.lblTeamName[s],
-                       before ? &before->lblTeamName[s] : nullptr);
-        applyLabelView(lblScore_[s], v.lblScore[s], before ? &before->lblScore[s] : nullptr);
-        applyLabelView(lblSkills_[s], v.lblSkills[s], before ? &before->lblSkills[s] : nullptr);
-        applyLabelView(lblForm_[s], v.lblForm[s], before ? &before->lblForm[s] : nullptr);
-        applyLabelView(lblTactics_[s], v.lblTactics[s], before ? &before->lblTactics[s] : nullptr);
-        applyPicture(picUser_[s], v.picUser[s], shownUser_[s], force);
+        applyLabelView(lblTeamName_[s], change, &MatchView::lblTeamName, s);
+        applyLabelView(lblScore_[s], change, &MatchView::lblScore, s);
+        applyLabelView(lblSkills_[s], change, &MatchView::lblSkills, s);
+        applyLabelView(lblForm_[s], change, &MatchView::lblForm, s);
+        applyLabelView(lblTactics_[s], change, &MatchView::lblTactics, s);
+        if (change.changed(&MatchView::picUser, s))
+            showPicture(v.picUser[s],
+                        [this, s](const QImage& image) { picUser_[s]->setPicture(image); });
     }
-    applyLabelView(lblCompetitionName_, v.lblCompetitionName,
-                   before ? &before->lblCompetitionName : nullptr);
+    applyLabelView(lblCompetitionName_, change, &MatchView::lblCompetitionName);
     for (int line = 1; line <= 3; ++line)
-        applyLabelView(lblCommentary_[line], v.lblCommentary[line],
-                       before ? &before->lblCommentary[line] : nullptr);
-    if (!before || before->shpBigScreen != v.shpBigScreen)
+        applyLabelView(lblCommentary_[line], change, &MatchView::lblCommentary, line);
+    if (change.changed(&MatchView::shpBigScreen))
         shpBigScreen_->setFillColor(v.shpBigScreen);
-    applyLabelView(lblHalfNo_, v.lblHalfNo, before ? &before->lblHalfNo : nullptr);
+    applyLabelView(lblHalfNo_, change, &MatchView::lblHalfNo);
 
-    const std::array<const LabelView*, 5> counts{&v.lblCertainGoals, &v.lblChances, &v.lblPasses,
-                                                 &v.lblTackles, &v.lblOther};
-    const std::array<const LabelView*, 5> countsBefore{
-        before ? &before->lblCertainGoals : nullptr, before ? &before->lblChances : nullptr,
-        before ? &before->lblPasses : nullptr, before ? &before->lblTackles : nullptr,
-        before ? &before->lblOther : nullptr};
+    // The five counts share one visible flag.
+    static constexpr LabelView MatchView::*kCounts[5] = {
+        &MatchView::lblCertainGoals, &MatchView::lblChances, &MatchView::lblPasses,
+        &MatchView::lblTackles, &MatchView::lblOther};
     for (int i = 0; i < 5; ++i) {
-        LabelView count = *counts[i];
+        LabelView count = change.now(kCounts[i]);
         count.visible = v.countsVisible;
-        LabelView countBefore;
-        if (before) {
-            countBefore = *countsBefore[i];
-            countBefore.visible = before->countsVisible;
+        std::optional<LabelView> countBefore;
+        if (const LabelView* was = change.was(kCounts[i])) {
+            countBefore = *was;
+            countBefore->visible = before->countsVisible;
         }
-        applyLabelView(counts_[i], count, before ? &countBefore : nullptr);
-        if (!before || before->countsVisible != v.countsVisible)
+        applyLabelView(counts_[i], count, countBefore ? &*countBefore : nullptr);
+        if (change.changed(&MatchView::countsVisible))
             countTitles_[i]->setVisible(v.countsVisible);
     }
 
-    for (int place = 1; place <= kCardPlaces; ++place)
-        applyPicture(pic_[place], v.pic[place].picture, shownCard_[place], force);
+    for (int place = 1; place <= kCardPlaces; ++place) {
+        const CardPlaceView* was = change.was(&MatchView::pic, place);
+        if (!was || was->picture != v.pic[place].picture)
+            showPicture(v.pic[place].picture,
+                        [this, place](const QImage& image) { pic_[place]->setPicture(image); });
+    }
 
-    auto applyButton = [&](PictureButton* button, const ButtonView& now, const ButtonView* was) {
-        if (!was || was->picture != now.picture) {
-            try {
-                button->setPicture(pictures_.picture(now.picture));
-            } catch (const FileError& error) {
-                button->setPicture(QImage());
-                screenMessages_.error(error.what());
-            }
-        }
-        if (!was || was->back != now.back)
-            button->setBackColor(now.back);
-        if (!was || was->enabled != now.enabled)
-            button->setEnabled(now.enabled);
-        if (!was || was->visible != now.visible)
-            button->setVisible(now.visible);
-    };
     for (int s = 1; s <= 2; ++s) {
         for (int k = 1; k <= 4; ++k)
-            applyButton(cmdSub_[s][k], v.cmdSub[s][k], before ? &before->cmdSub[s][k] : nullptr);
-        applyButton(cmdAllOut_[s], v.cmdAllOut[s], before ? &before->cmdAllOut[s] : nullptr);
-        applyButton(cmdTime_[s], v.cmdTime[s], before ? &before->cmdTime[s] : nullptr);
+            applyButton(cmdSub_[s][k], v.cmdSub[s][k], change.was(&MatchView::cmdSub, s, k));
+        applyButton(cmdAllOut_[s], v.cmdAllOut[s], change.was(&MatchView::cmdAllOut, s));
+        applyButton(cmdTime_[s], v.cmdTime[s], change.was(&MatchView::cmdTime, s));
         applyButton(cmdPossession_[s], v.cmdPossession[s],
-                    before ? &before->cmdPossession[s] : nullptr);
-        applyButton(cmdOffside_[s], v.cmdOffside[s], before ? &before->cmdOffside[s] : nullptr);
-        applyButton(cmdAttack_[s], v.cmdAttack[s], before ? &before->cmdAttack[s] : nullptr);
-        applyButton(cmdDefend_[s], v.cmdDefend[s], before ? &before->cmdDefend[s] : nullptr);
+                    change.was(&MatchView::cmdPossession, s));
+        applyButton(cmdOffside_[s], v.cmdOffside[s], change.was(&MatchView::cmdOffside, s));
+        applyButton(cmdAttack_[s], v.cmdAttack[s], change.was(&MatchView::cmdAttack, s));
+        applyButton(cmdDefend_[s], v.cmdDefend[s], change.was(&MatchView::cmdDefend, s));
         for (int level = 1; level <= 8; ++level) {
             const BoostBarView& bar = v.shpBoost[s][level];
-            const BoostBarView* was = before ? &before->shpBoost[s][level] : nullptr;
+            const BoostBarView* was = change.was(&MatchView::shpBoost, s, level);
             if (!was || was->fill != bar.fill)
                 shpBoost_[s][level]->setFillColor(bar.fill);
             if (!was || was->visible != bar.visible)
@@ -376,25 +358,23 @@ void FrmMatch::renderAll(bool force) {
         }
     }
 
-    if (!before || before->cmdKickOffCaption != v.cmdKickOffCaption)
+    if (change.changed(&MatchView::cmdKickOffCaption))
         cmdKickOff_->setCaption(toQString(v.cmdKickOffCaption));
-    if (!before || before->cmdKickOffVisible != v.cmdKickOffVisible)
+    if (change.changed(&MatchView::cmdKickOffVisible))
         cmdKickOff_->setVisible(v.cmdKickOffVisible);
-    if (force || v.cmdKickOffPicture != shownKickOffPicture_) {
-        shownKickOffPicture_ = v.cmdKickOffPicture;
-        try {
-            cmdKickOff_->setBGPicture(
-                HoverPicture::fromImage(pictures_.picture(v.cmdKickOffPicture)));
-        } catch (const FileError& error) {
-            screenMessages_.error(error.what());
-        }
-    }
+    if (change.changed(&MatchView::cmdKickOffPicture))
+        showPicture(v.cmdKickOffPicture, [this](const QImage& image) {
+            cmdKickOff_->setBGPicture(HoverPicture::fromImage(image));
+        });
 
-    if (!before || before->pointer != v.pointer)
+    if (change.changed(&MatchView::pointer))
         setCursor(v.pointer == MousePointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
-    syncTimer(timerDelay_, v.timerDelay, before && before->timerDelayStarts != v.timerDelayStarts);
-    syncTimer(timerAIRun_, v.timerAIRun, before && before->timerAIRunStarts != v.timerAIRunStarts);
-    if (!before || before->enabled != v.enabled)
+    // A start asked for again counts only against a view drawn before.
+    syncTimer(timerDelay_, v.timerDelay,
+              !change.all() && change.changed(&MatchView::timerDelayStarts));
+    syncTimer(timerAIRun_, v.timerAIRun,
+              !change.all() && change.changed(&MatchView::timerAIRunStarts));
+    if (change.changed(&MatchView::enabled))
         setEnabled(v.enabled);
 
     const bool openPenalty = v.penaltyRequested && !penalty_;

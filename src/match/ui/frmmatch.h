@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -82,7 +83,9 @@ class FrmMatch : public ScreenWindow, private PenaltyReturn {
     void loadMatch();
     void failOpen(const std::string& text);
     void renderAll(bool force);
-    void applyPicture(ImageBox* box, const PictureRef& ref, PictureRef& shown, bool force);
+    // A picture from the cache onto a control; one that fails is reported.
+    void showPicture(const PictureRef& ref, const std::function<void(const QImage&)>& show);
+    void applyButton(PictureButton* button, const ButtonView& now, const ButtonView* was);
     void openPenaltyScreen();
     void penaltyScreenFailed(bool shootout);
     void closePenaltyScreen();
@@ -143,10 +146,6 @@ class FrmMatch : public ScreenWindow, private PenaltyReturn {
 
     // What was last drawn, so a render touches only what changed.
     std::optional<MatchView> shown_;
-    PictureRef shownBackground_;
-    PictureRef shownKickOffPicture_;
-    std::array<PictureRef, 3> shownUser_;
-    std::array<PictureRef, kCardPlaces + 1> shownCard_;
 };
 
 } // namespace kickdeck
