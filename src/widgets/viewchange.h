@@ -30,8 +30,7 @@ template <class View> class ViewChange {
         return before_ ? &part(before_->*field, index...) : nullptr;
     }
 
-    template <class Field, class... Index>
-    bool changed(Field View::*field, Index... index) const {
+    template <class Field, class... Index> bool changed(Field View::*field, Index... index) const {
         return !before_ || part(before_->*field, index...) != part(now_.*field, index...);
     }
 

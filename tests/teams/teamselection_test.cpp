@@ -168,9 +168,14 @@ TEST(TeamSelectionLoad, MissingOrOversizedDataIsAFileError) {
     }
 }
 
-TEST(TeamSelectionFriendly, ThreeClicksCycleComputerHumanNone) {
-    SelectionFolder data({3, 5});
+// A friendly on three divisions of 3, 5 and 6 teams, opened on division 2.
+class TeamSelectionFriendly : public ::testing::Test {
+  protected:
+    SelectionFolder data{{3, 5, 6}};
     TeamSelection s = data.friendly();
+};
+
+TEST_F(TeamSelectionFriendly, ThreeClicksCycleComputerHumanNone) {
     struct Step {
         const char* icon;
         const char* count;
@@ -189,9 +194,7 @@ TEST(TeamSelectionFriendly, ThreeClicksCycleComputerHumanNone) {
     EXPECT_FALSE(s.view().swatchesVisible);
 }
 
-TEST(TeamSelectionFriendly, ClickShowsNameSkillAndSwatches) {
-    SelectionFolder data({3, 5});
-    TeamSelection s = data.friendly();
+TEST_F(TeamSelectionFriendly, ClickShowsNameSkillAndSwatches) {
     s.lblTeamClick(5);
     const TeamSelectionView& v = s.view();
     EXPECT_EQ(v.lblChosenTeam, "D2T5");
@@ -205,30 +208,38 @@ TEST(TeamSelectionFriendly, ClickShowsNameSkillAndSwatches) {
     EXPECT_EQ(s.view().lblChosenTeam, "D2T5");
 }
 
-TEST(TeamSelectionFriendly, ThirdTeamRefusedUntilOneIsRemoved) {
-    SelectionFolder data({3, 5});
-    TeamSelection s = data.friendly();
-    s.lblTeamClick(1);
-    s.lblTeamClick(2);
-    EXPECT_EQ(s.view().lblPlayerNumber, "Players - 2/2");
-    EXPECT_TRUE(s.view().cmdConfirmEnabled);
-    s.lblTeamClick(3);
-    EXPECT_EQ(s.view().picSelected[3], "");
-    EXPECT_EQ(s.view().lblChosenTeam, "D2T2");
-    EXPECT_EQ(s.ChosenCount(), 2);
-    // Team 1 to human, then removed: a place is free again.
-    s.lblTeamClick(1);
-    s.lblTeamClick(1);
-    EXPECT_EQ(s.view().lblPlayerNumber, "Players - 1/2");
-    EXPECT_FALSE(s.view().cmdConfirmEnabled);
-    s.lblTeamClick(3);
-    EXPECT_EQ(s.view().picSelected[3], "CPU.gif");
-    EXPECT_TRUE(s.view().cmdConfirmEnabled);
+TEST_F(TeamSelectionFriendly, ThirdTeamRefusedUntilOneIsRemoved) {
+    // Each step clicks teams, then the screen shows the count, Continue and
+    // team 3's icon (and, where given, the chosen team).
+    struct Step {
+        std::vector<int> clicks;
+        int chosen;
+        const char* players;
+        bool confirm;
+        const char* icon3;
+        const char* chosenTeam;
+    };
+    const Step steps[] = {
+        {{1, 2}, 2, "Players - 2/2", true, "", nullptr},
+        {{3}, 2, "Players - 2/2", true, "", "D2T2"}, // refused: the last chosen stays
+        // Team 1 to human, then removed: a place is free again.
+        {{1, 1}, 1, "Players - 1/2", false, "", nullptr},
+        {{3}, 2, "Players - 2/2", true, "CPU.gif", nullptr},
+    };
+    for (const Step& step : steps) {
+        for (int team : step.clicks)
+            s.lblTeamClick(team);
+        EXPECT_EQ(s.ChosenCount(), step.chosen);
+        EXPECT_EQ(s.view().lblPlayerNumber, step.players);
+        EXPECT_EQ(s.view().cmdConfirmEnabled, step.confirm);
+        EXPECT_EQ(s.view().picSelected[3], step.icon3);
+        if (step.chosenTeam) {
+            EXPECT_EQ(s.view().lblChosenTeam, step.chosenTeam);
+        }
+    }
 }
 
-TEST(TeamSelectionFriendly, SwitchingDivisionKeepsTheIcons) {
-    SelectionFolder data({3, 5});
-    TeamSelection s = data.friendly();
+TEST_F(TeamSelectionFriendly, SwitchingDivisionKeepsTheIcons) {
     s.lblTeamClick(4);
     s.lblTeamClick(4);
     s.lblLeagueClick(1);
@@ -241,9 +252,7 @@ TEST(TeamSelectionFriendly, SwitchingDivisionKeepsTheIcons) {
     EXPECT_EQ(s.view().lblPlayerNumber, "Players - 2/2");
 }
 
-TEST(TeamSelectionFriendly, TwoComputerTeamsAreRefusedAndNothingIsWritten) {
-    SelectionFolder data({3, 5});
-    TeamSelection s = data.friendly();
+TEST_F(TeamSelectionFriendly, TwoComputerTeamsAreRefusedAndNothingIsWritten) {
     s.lblTeamClick(1);
     s.lblTeamClick(2);
     EXPECT_EQ(s.cmdConfirmClick(), TeamSelectNext::Stay);
@@ -255,9 +264,7 @@ TEST(TeamSelectionFriendly, TwoComputerTeamsAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(s.ChosenCount(), 2);
 }
 
-TEST(TeamSelectionFriendly, GridOrderNotClickOrderDecidesLineOne) {
-    SelectionFolder data({3, 5, 6});
-    TeamSelection s = data.friendly();
+TEST_F(TeamSelectionFriendly, GridOrderNotClickOrderDecidesLineOne) {
     s.lblLeagueClick(3);
     s.lblTeamClick(5);
     s.lblTeamClick(5); // human
@@ -273,17 +280,13 @@ TEST(TeamSelectionFriendly, GridOrderNotClickOrderDecidesLineOne) {
                                                   "#FALSE#,0,0\r\n");
 }
 
-TEST(TeamSelectionFriendly, BackGoesToTheTitleAndWritesNothing) {
-    SelectionFolder data({3, 5});
-    TeamSelection s = data.friendly();
+TEST_F(TeamSelectionFriendly, BackGoesToTheTitleAndWritesNothing) {
     s.lblTeamClick(1);
     EXPECT_EQ(s.cmdBackClick(), TeamSelectNext::Title);
     EXPECT_EQ(data.folder.read("Files/temp.kdk"), "\"Friendly\"\r\n");
 }
 
-TEST(TeamSelectionFriendly, ContinueDisabledDoesNothing) {
-    SelectionFolder data({3, 5});
-    TeamSelection s = data.friendly();
+TEST_F(TeamSelectionFriendly, ContinueDisabledDoesNothing) {
     s.lblTeamClick(1);
     EXPECT_EQ(s.cmdConfirmClick(), TeamSelectNext::Stay);
     EXPECT_TRUE(data.messages.asked.empty());
