@@ -16,9 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             KICKDECK_FUZZ_CHECK(lines.size() == entrants.size());
             for (size_t i = 0; i < entrants.size(); ++i) {
                 const Entrant& e = entrants[i];
-                KICKDECK_FUZZ_CHECK(e.CountryNo >= 1 && e.CountryNo <= kChampionshipCountries);
-                KICKDECK_FUZZ_CHECK(e.DivisionNo >= 1 && e.DivisionNo <= kChampionshipDivisions);
-                KICKDECK_FUZZ_CHECK(e.TeamNo >= 1 && e.TeamNo <= kChampionshipTeams);
+                KICKDECK_FUZZ_CHECK(inGameTables(e.ref()));
                 KICKDECK_FUZZ_CHECK(e.Form == 0 && e.Goals == 0);
                 for (size_t k = 0; k < i; ++k)
                     KICKDECK_FUZZ_CHECK(!(entrants[k].ref() == e.ref()));

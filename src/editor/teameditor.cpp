@@ -11,8 +11,6 @@ namespace kickdeck {
 
 namespace {
 
-constexpr const char* kMasterList = "Files\\master.kdk";
-
 size_t characterCount(std::string_view utf8) {
     return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -67,7 +65,7 @@ void TeamEditor::StartUp() {
 void TeamEditor::LoadCountryList() {
     std::vector<CountryEntry> countries = readMasterList(programFolder_);
     if (countries.empty())
-        throw FileError(resolvePath(programFolder_, kMasterList).string(), 1,
+        throw FileError(resolvePath(programFolder_, kMasterListName).string(), 1,
                         "a country count of at least 1, found 0");
     countryNames_.clear();
     for (CountryEntry& country : countries)

@@ -127,7 +127,7 @@ void MatchEngine::EndShootout() {
     try {
         winner = penalty_->readShootoutResult().Winner;
         if (winner != 1 && winner != 2)
-            throw FileError("Files\\Penalty.kdk", 1, "the winning side, 1 or 2");
+            throw FileError(std::string(PenaltyFileName), 1, "the winning side, 1 or 2");
     } catch (const std::exception& error) {
         // Without a winner the match goes back to before the shoot-out.
         reportError(error);

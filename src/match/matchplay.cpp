@@ -251,7 +251,7 @@ void MatchEngine::Endpenalty() {
     try {
         result = penalty_->readPenaltyResult();
         if (result.Kicker != 1 && result.Kicker != 2)
-            throw FileError("Files\\Penalty.kdk", 2, "the kicker, 1 or 2");
+            throw FileError(std::string(PenaltyFileName), 2, "the kicker, 1 or 2");
     } catch (const std::exception& error) {
         // A result that cannot be read counts as a missed kick, so the match
         // can go on.

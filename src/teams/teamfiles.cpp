@@ -34,7 +34,7 @@ ColourValue TeamRecord::foreValue() const {
 }
 
 std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFolder) {
-    ItemReader reader = ItemReader::open(resolvePath(programFolder, "Files\\master.kdk"));
+    ItemReader reader = ItemReader::open(resolvePath(programFolder, kMasterListName));
     return readMasterList(reader);
 }
 
@@ -175,11 +175,14 @@ std::string displayName(const TeamRecord& record) {
 std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
                                      const std::string& baseName, int teamCount) {
     if (!isPlainComponent(baseName))
-        throw FileError("Files\\" + baseName + "teams.kdk", 0,
+        throw FileError(entrantListName(baseName), 0,
                         "a championship base name that is one plain file name");
-    ItemReader reader =
-        ItemReader::open(resolvePath(programFolder, "Files\\" + baseName + "teams.kdk"));
+    ItemReader reader = ItemReader::open(resolvePath(programFolder, entrantListName(baseName)));
     return readEntrantList(reader, teamCount);
+}
+
+std::string entrantListName(const std::string& baseName) {
+    return "Files\\" + baseName + "teams.kdk";
 }
 
 TeamRef readGameTeamRef(ItemReader& reader, int& line) {

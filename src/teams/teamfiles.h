@@ -64,6 +64,9 @@ struct DivisionEntry {
     int line = 0; // where in the division list the entry starts
 };
 
+// The master list of countries, read by the game and the editor.
+inline constexpr const char* kMasterListName = "Files\\master.kdk";
+
 // All folders below are the program folder; names inside are resolved
 // without regard to letter case. Counts are read as 16-bit numbers from 0.
 std::vector<CountryEntry> readMasterList(const std::filesystem::path& programFolder);
@@ -106,6 +109,13 @@ void replaceTeamRecord(const std::filesystem::path& programFolder, const std::st
                        int divisionNo, int teamNo, const TeamRecord& record);
 
 std::string displayName(const TeamRecord& record);
+
+// The entrants team selection hands to the championship, one a line
+// (country, division, team, human); the championship reads it.
+inline constexpr const char* kEntrantsFileName = "Files\\TournamentTemp.kdk";
+
+// A championship's entrant list: "Files\" + baseName + "teams.kdk".
+std::string entrantListName(const std::string& baseName);
 
 // The first `teamCount` entries of Files\<baseName>teams.kdk. Each entry is
 // checked as it is read against the game's team tables, and no team is

@@ -5,15 +5,12 @@
 #include "base/fileerror.h"
 #include "base/itemfile.h"
 #include "base/paths.h"
+#include "shell/titlemenu.h"
 #include "teams/matchsetupfile.h"
 
 namespace kickdeck {
 
 namespace {
-
-constexpr const char* kModeFile = "Files\\temp.kdk";
-constexpr const char* kMasterList = "Files\\master.kdk";
-constexpr const char* kEntrantsFile = "Files\\TournamentTemp.kdk";
 
 const char* iconFor(int state) {
     switch (state) {
@@ -33,7 +30,7 @@ std::string readModeWord(ItemReader& reader) {
 }
 
 std::string readModeWord(const std::filesystem::path& programFolder) {
-    ItemReader reader = ItemReader::open(resolvePath(programFolder, kModeFile));
+    ItemReader reader = ItemReader::open(resolvePath(programFolder, kModeFileName));
     return readModeWord(reader);
 }
 
@@ -66,12 +63,12 @@ void TeamSelection::Load() {
     // The screen keeps a controller for 3 countries of 11 divisions; data
     // beyond that would have nowhere to go.
     if (countries_.empty() || static_cast<int>(countries_.size()) > kGameCountries)
-        throw FileError(kMasterList, 1,
+        throw FileError(kMasterListName, 1,
                         "a country count from 1 to " + std::to_string(kGameCountries) + ", found " +
                             std::to_string(countries_.size()));
     for (const CountryEntry& country : countries_)
         if (country.divisionCount > kGameDivisions)
-            throw FileError(kMasterList, 0,
+            throw FileError(kMasterListName, 0,
                             "at most " + std::to_string(kGameDivisions) + " divisions for \"" +
                                 country.name + "\", found " +
                                 std::to_string(country.divisionCount));
@@ -132,9 +129,9 @@ void TeamSelection::setIcon(int i, int s) {
 
 void TeamSelection::LoadEntrants() {
     if (!isPlainComponent(championship_.BaseName))
-        throw FileError("Files\\" + championship_.BaseName + "teams.kdk", 0,
+        throw FileError(entrantListName(championship_.BaseName), 0,
                         "a championship base name that is one plain file name");
-    const std::string listName = "Files\\" + championship_.BaseName + "teams.kdk";
+    const std::string listName = entrantListName(championship_.BaseName);
     if (championship_.TeamCount < 1 || championship_.TeamCount > kMaxEntrants)
         throw FileError(listName, 0,
                         "a championship of 1 to " + std::to_string(kMaxEntrants) +
@@ -349,7 +346,7 @@ void TeamSelection::writeEntrants(const std::vector<ChosenTeam>& chosen) const {
             .addInt(team.ref.TeamNo)
             .addBool(team.IsHuman)
             .endLine();
-    out.save(resolvePath(programFolder_, kEntrantsFile));
+    out.save(resolvePath(programFolder_, kEntrantsFileName));
 }
 
 } // namespace kickdeck

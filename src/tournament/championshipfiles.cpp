@@ -18,10 +18,10 @@ std::string refText(const TeamRef& ref) {
 // One entrant's team and controller, the first four items of its line.
 Entrant readTeamItems(ItemReader& in, int* line) {
     Entrant entrant;
-    entrant.CountryNo = in.readInt(1, kChampionshipCountries, "a country number");
-    *line = in.line();
-    entrant.DivisionNo = in.readInt(1, kChampionshipDivisions, "a division number");
-    entrant.TeamNo = in.readInt(1, kChampionshipTeams, "a team number");
+    const TeamRef ref = readGameTeamRef(in, *line);
+    entrant.CountryNo = ref.CountryNo;
+    entrant.DivisionNo = ref.DivisionNo;
+    entrant.TeamNo = ref.TeamNo;
     entrant.IsHuman = in.readBool();
     return entrant;
 }

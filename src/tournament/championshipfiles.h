@@ -17,19 +17,12 @@ class ItemWriter;
 // bytes. Every number is checked against what its field can take where it
 // is read; a fault is a FileError naming the file, the line and the item.
 
-constexpr const char* kEntrantsFileName = "Files\\TournamentTemp.kdk";
 constexpr const char* kDrawFileName = "Files\\TransferFile.kdk";
 constexpr const char* kMatchResultName = "Files\\TournamentMatchResult.kdk";
 
 // Most goals a result may give one side. A second leg's result is the
 // aggregate, the first leg's goals included; no match comes near this.
 constexpr int kMostResultGoals = 999;
-
-// The team tables behind a reference: 3 countries of 11 divisions of 24
-// teams, as team selection holds them.
-constexpr int kChampionshipCountries = 3;
-constexpr int kChampionshipDivisions = 11;
-constexpr int kChampionshipTeams = 24;
 
 // The entrants team selection hands over: exactly `teamCount` of them, one a
 // line (country, division, team, human), no team twice and nothing after

@@ -66,8 +66,4 @@ std::vector<ChampionshipEntry> readChampionshipList(const std::filesystem::path&
     return entries;
 }
 
-std::string entrantListName(const std::string& baseName) {
-    return "Files\\" + baseName + "teams.kdk";
-}
-
 } // namespace kickdeck

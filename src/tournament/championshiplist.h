@@ -42,8 +42,4 @@ ChampionshipEntry readChampionship(const std::filesystem::path& programFolder, i
 // Every line of the list, up to the end of the file.
 std::vector<ChampionshipEntry> readChampionshipList(const std::filesystem::path& programFolder);
 
-// "Files\" + BaseName + "teams.kdk"; the entrant list itself is read by the
-// team files' readEntrantList.
-std::string entrantListName(const std::string& baseName);
-
 } // namespace kickdeck

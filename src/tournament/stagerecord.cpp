@@ -3,6 +3,7 @@
 #include "base/fileerror.h"
 #include "base/paths.h"
 #include "base/recordfile.h"
+#include "tournament/championshiplist.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -135,7 +136,7 @@ void checkStageCount(const std::filesystem::path& programFolder, const std::stri
                      int stageCount, int listLine) {
     const int held = stageRecordCount(programFolder, baseName);
     if (held < stageCount)
-        throw FileError::atLine("Files\\Tournaments.kdk", listLine, 4, 0,
+        throw FileError::atLine(kChampionshipListName, listLine, 4, 0,
                                 "a stage count of at most " + std::to_string(held) +
                                     ", the stages " + stageFileName(baseName) + " holds, found " +
                                     std::to_string(stageCount));

@@ -1,3 +1,4 @@
+#include "teams/teamfiles.h"
 #include "tournament/championshiplist.h"
 
 #include "base/fileerror.h"
