@@ -4,6 +4,7 @@
 #include "base/itemfile.h"
 #include "base/paths.h"
 #include "match/matchengine.h"
+#include "teams/matchresultfile.h"
 
 namespace kickdeck {
 
@@ -158,9 +159,7 @@ void MatchEngine::cancelShootout() {
 void MatchEngine::EndMatch() {
     if (modeWord_ == "Tournament") {
         try {
-            ItemWriter out;
-            out.addInt(state_.side(1).Score).addInt(state_.side(2).Score).endLine();
-            out.save(resolvePath(programFolder_, "Files\\TournamentMatchResult.kdk"));
+            writeMatchResult(programFolder_, state_.side(1).Score, state_.side(2).Score);
         } catch (const std::exception& error) {
             // The championship would read a stale result: stay on "End Game"
             // so the player can try again.

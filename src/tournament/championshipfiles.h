@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "teams/matchresultfile.h"
 #include "tournament/championshipstate.h"
 
 namespace kickdeck {
@@ -18,11 +19,6 @@ class ItemWriter;
 // is read; a fault is a FileError naming the file, the line and the item.
 
 constexpr const char* kDrawFileName = "Files\\TransferFile.kdk";
-constexpr const char* kMatchResultName = "Files\\TournamentMatchResult.kdk";
-
-// Most goals a result may give one side. A second leg's result is the
-// aggregate, the first leg's goals included; no match comes near this.
-constexpr int kMostResultGoals = 999;
 
 // The entrants team selection hands over: exactly `teamCount` of them, one a
 // line (country, division, team, human), no team twice and nothing after
@@ -41,13 +37,5 @@ std::vector<Entrant> readDrawFile(ItemReader& in, int slotCount, std::vector<int
 std::vector<Entrant> readDrawnOrder(ItemReader& in, const std::vector<Entrant>& drawn);
 // One line per entrant, in the order given.
 void addDrawLines(ItemWriter& out, const std::vector<Entrant>& order);
-
-// The result of a fixture played on the match screen: home goals, away
-// goals (index 0 and 1). A second leg's result is the aggregate, which the
-// match started from the first leg's goals: `firstLeg` gives them, and a
-// result below them cannot have come from the match.
-std::array<int, 2> readMatchResult(ItemReader& in, const std::array<int, 2>* firstLeg = nullptr);
-std::array<int, 2> readMatchResult(const std::filesystem::path& programFolder,
-                                   const std::array<int, 2>* firstLeg = nullptr);
 
 } // namespace kickdeck
