@@ -42,19 +42,6 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace kickdeck {
 namespace {
 
-class SilentMessages : public Messages {
-  public:
-    void error(const std::string&) override {}
-    bool question(const std::string&, const std::string&) override { return false; }
-};
-
-class NoHost : public MatchHost {
-  public:
-    void EndGame() override {}
-    void showTitle() override {}
-    void matchClosedByUser() override {}
-};
-
 TeamRecord team(const char* name, int skill) {
     TeamRecord t;
     t.TeamName = name;
@@ -83,8 +70,8 @@ MatchSetUp friendlySetUp(bool human) {
 // commentary and the hand-over. The deck is dealt again whenever it runs low.
 void BM_PlayCard(benchmark::State& state) {
     SystemRandom random(2004);
-    SilentMessages messages;
-    NoHost host;
+    QuietMessages messages;
+    NoMatchHost host;
     HeadlessPenaltyLink penalties(random);
     MatchEngine engine(random, messages, host, ".", "Friendly", &penalties);
     engine.Load(friendlySetUp(true), team("Northland", 70), team("South Isles", 70));
@@ -123,8 +110,8 @@ BENCHMARK(BM_PlayCard);
 // memory. The set-up is restored from a copy before each match and not timed.
 void BM_WholeMatch(benchmark::State& state) {
     SystemRandom random(2004);
-    SilentMessages messages;
-    NoHost host;
+    QuietMessages messages;
+    NoMatchHost host;
     HeadlessPenaltyLink penalties(random);
     MatchEngine engine(random, messages, host, ".", "Friendly", &penalties);
     engine.Load(friendlySetUp(false), team("Northland", 70), team("South Isles", 70));
@@ -172,8 +159,8 @@ void BM_SetUpMatch(benchmark::State& state) {
                                    "\"Friendly\",#TRUE#,#FALSE#,#TRUE#,#FALSE#\r\n"
                                    "0,0,#FALSE#\r\n#FALSE#,0,0\r\n");
     SystemRandom random(2004);
-    SilentMessages messages;
-    NoHost host;
+    QuietMessages messages;
+    NoMatchHost host;
     MatchEngine engine(random, messages, host, folder.path(), "Friendly");
     for (auto _ : state)
         engine.SetUpMatch();

@@ -9,19 +9,6 @@ using namespace kickdeck;
 
 namespace {
 
-class QuietMessages : public Messages {
-  public:
-    void error(const std::string&) override {}
-    bool question(const std::string&, const std::string&) override { return false; }
-};
-
-class NoHost : public MatchHost {
-  public:
-    void EndGame() override {}
-    void showTitle() override {}
-    void matchClosedByUser() override {}
-};
-
 TeamRecord team(const char* name, int skill) {
     TeamRecord record;
     record.TeamName = name;
@@ -64,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         }
         static SystemRandom random(7);
         static QuietMessages messages;
-        static NoHost host;
+        static NoMatchHost host;
         MatchEngine engine(random, messages, host, "/nonexistent", "Friendly");
         engine.Load(setUp, team("Home", 100), team("Away", 10));
         KICKDECK_FUZZ_CHECK(engine.state().side(1).Skill == 100 + setUp.sides[1].Form);

@@ -10,12 +10,6 @@ using namespace kickdeck;
 
 namespace {
 
-class QuietMessages : public Messages {
-  public:
-    void error(const std::string&) override {}
-    bool question(const std::string&, const std::string&) override { return false; }
-};
-
 constexpr int kEntrants = 4;
 
 // One country of two divisions: ten teams and three.

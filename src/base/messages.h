@@ -15,4 +15,12 @@ class Messages {
     virtual bool question(const std::string& title, const std::string& text) = 0;
 };
 
+// Messages for a run no player watches (benchmarks, fuzzing): errors go
+// nowhere and every question is answered No.
+class QuietMessages : public Messages {
+  public:
+    void error(const std::string&) override {}
+    bool question(const std::string&, const std::string&) override { return false; }
+};
+
 } // namespace kickdeck

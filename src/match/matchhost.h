@@ -17,4 +17,13 @@ class MatchHost {
     virtual void matchClosedByUser() = 0;
 };
 
+// The host of a match no screen shows (the simulator, benchmarks, fuzzing):
+// the end of the match goes nowhere.
+class NoMatchHost : public MatchHost {
+  public:
+    void EndGame() override {}
+    void showTitle() override {}
+    void matchClosedByUser() override {}
+};
+
 } // namespace kickdeck

@@ -12,17 +12,10 @@ namespace kickdeck::sim {
 
 namespace {
 
-class QuietMessages : public Messages {
+class StderrMessages : public Messages {
   public:
     void error(const std::string& text) override { std::cerr << "Error: " << text << "\n"; }
     bool question(const std::string&, const std::string&) override { return false; }
-};
-
-class NoHost : public MatchHost {
-  public:
-    void EndGame() override {}
-    void showTitle() override {}
-    void matchClosedByUser() override {}
 };
 
 } // namespace
@@ -47,8 +40,8 @@ SimReport runSimulation(const SimOptions& options, const TeamRecord& team1,
     std::unique_ptr<SystemRandom> random = options.seed
                                                ? std::make_unique<SystemRandom>(*options.seed)
                                                : std::make_unique<SystemRandom>();
-    QuietMessages messages;
-    NoHost host;
+    StderrMessages messages;
+    NoMatchHost host;
     HeadlessPenaltyLink penalties(*random);
     MatchEngine engine(*random, messages, host, options.folder, "Friendly", &penalties);
     const MatchRunner runner;
