@@ -16,6 +16,7 @@
 #include "match/penaltyfile.h"
 #include "shell/folders.h"
 #include "support/tempfolder.h"
+#include "teams/matchsetupfile.h"
 #include "teams/teamfiles.h"
 
 namespace kickdeck::test {
@@ -101,13 +102,17 @@ class MatchGameFolder {
         writeTeamRecord(folder.path(), "International", 1, teamNo, team);
     }
 
+    // Northland (team 1) against Southport (team 2), as a friendly's file.
     void writeSetUp(const MatchSides& sides) {
-        auto flag = [](bool b) { return b ? std::string("#TRUE#") : std::string("#FALSE#"); };
-        folder.write("Files/Temp.kdk", "1,1,1," + flag(sides.human1) + ",0,0\r\n" + "1,1,2," +
-                                           flag(sides.human2) + ",0,0\r\n" + "\"" +
-                                           sides.competition + "\"," + flag(sides.extraTime) + "," +
-                                           flag(sides.goldenGoal) + "," + flag(sides.shootout) +
-                                           ",#FALSE#\r\n" + "0,0,#FALSE#\r\n#FALSE#,0,0\r\n");
+        MatchSetUp setUp;
+        setUp.sides[1] = {1, 1, 1, sides.human1};
+        setUp.sides[2] = {1, 1, 2, sides.human2};
+        setUp.CompetitionName = sides.competition;
+        setUp.ExtraTime = sides.extraTime;
+        setUp.GoldenGoal = sides.goldenGoal;
+        setUp.Shootout = sides.shootout;
+        setUp.trailingZeros = true;
+        writeMatchSetUp(folder.path(), setUp);
     }
 
     // A colour of its own for every picture name, so a grabbed control

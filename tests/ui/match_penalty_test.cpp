@@ -8,8 +8,9 @@
 
 #include "match/ui/frmmatch.h"
 #include "match/ui/frmpenalty.h"
-#include "match_fixture.h"
+#include "match_screen_fixture.h"
 #include "support/recordingmessages.h"
+#include "support/screenactions.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -21,10 +22,6 @@ using namespace kickdeck::test;
 
 namespace {
 
-QString caption(const QWidget* screen, const QString& name) {
-    return findControl<Label>(screen, name)->caption();
-}
-
 int faceDownPlace(const FrmMatch& screen) {
     for (int place = 1; place <= kCardPlaces; ++place)
         if (!screen.engine().state().CardPlayed[place] &&
@@ -33,15 +30,9 @@ int faceDownPlace(const FrmMatch& screen) {
     return 0;
 }
 
-struct Match {
-    explicit Match(MatchSides sides) {
-        game.writeSetUp(sides);
-        random.pushBetween(1, 2, 1); // side 1 kicks off
-        screen = new FrmMatch(game.shell, random, messages, host);
-        screen->show();
-        QTest::mouseClick(findControl<HoverCommand>(screen, "cmdKickOff"), Qt::LeftButton);
-    }
-    ~Match() { delete screen.data(); }
+// Side 1 has kicked off.
+struct Match : MatchOnScreen {
+    explicit Match(MatchSides sides) : MatchOnScreen(sides) { kickOff(); }
 
     // A level score at the end of extra time, as a player would find it:
     // the button now offers the shoot-out.
@@ -61,12 +52,6 @@ struct Match {
         screen->engine().state().CardKind[place] = Penalty;
         QTest::mouseClick(findControl<ImageBox>(screen, indexedName("pic", place)), Qt::LeftButton);
     }
-
-    MatchGameFolder game;
-    QueuedRandom random;
-    RecordingMessages messages;
-    RecordingHost host;
-    QPointer<FrmMatch> screen;
 };
 
 } // namespace

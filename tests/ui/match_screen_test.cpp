@@ -9,8 +9,9 @@
 
 #include "match/matchview.h"
 #include "match/ui/frmmatch.h"
-#include "match_fixture.h"
+#include "match_screen_fixture.h"
 #include "support/recordingmessages.h"
+#include "support/screenactions.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -23,10 +24,6 @@ using namespace kickdeck;
 using namespace kickdeck::test;
 
 namespace {
-
-QString caption(const QWidget* screen, const QString& name) {
-    return findControl<Label>(screen, name)->caption();
-}
 
 // The colour a player sees in the middle of a card place.
 QColor centreColour(QWidget* widget) {
@@ -57,25 +54,9 @@ void sendKey(QWidget* target, QEvent::Type type, int key, const QString& text) {
     QApplication::sendEvent(target, &event);
 }
 
-struct Match {
-    explicit Match(MatchSides sides = {}, int kickOffSide = 1) {
-        game.writeSetUp(sides);
-        random.pushBetween(1, 2, kickOffSide);
-        screen = new FrmMatch(game.shell, random, messages, host);
-        screen->show();
-    }
-    ~Match() { delete screen.data(); }
-
-    void kickOff() {
-        QTest::mouseClick(findControl<HoverCommand>(screen, "cmdKickOff"), Qt::LeftButton);
-    }
+struct Match : MatchOnScreen {
+    using MatchOnScreen::MatchOnScreen;
     void key(char typed) { QTest::keyClick(screen.data(), typed); }
-
-    MatchGameFolder game;
-    QueuedRandom random;
-    RecordingMessages messages;
-    RecordingHost host;
-    QPointer<FrmMatch> screen;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shell/ui/frmskinselect.h"
 #include "shell/ui/skinselectlayout.h"
 #include "support/recordingmessages.h"
+#include "support/screenactions.h"
 #include "support/tempfolder.h"
 #include "support/testenv.h"
 #include "widgets/fonts.h"
@@ -25,6 +26,8 @@
 using namespace kickdeck;
 
 namespace {
+
+using test::caption;
 
 // Every picture of a cardset in a colour of its own, so a box shows which
 // file it holds. The command pictures have a yellow frame, which the
@@ -69,10 +72,6 @@ struct Folder {
     test::TempFolder folder;
     ShellState shell;
 };
-
-QString caption(const QWidget* screen, const char* name) {
-    return findControl<Label>(screen, QString::fromLatin1(name))->caption();
-}
 
 QComboBox* list(const QWidget* screen) {
     return findControl<QComboBox>(screen, QStringLiteral("cmbSkinSelect"));
