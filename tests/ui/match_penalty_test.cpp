@@ -22,14 +22,6 @@ using namespace kickdeck::test;
 
 namespace {
 
-int faceDownPlace(const FrmMatch& screen) {
-    for (int place = 1; place <= kCardPlaces; ++place)
-        if (!screen.engine().state().CardPlayed[place] &&
-            screen.engine().state().CardKind[place] != EndOfHalf)
-            return place;
-    return 0;
-}
-
 // Side 1 has kicked off.
 struct Match : MatchOnScreen {
     explicit Match(MatchSides sides) : MatchOnScreen(sides) { kickOff(); }
@@ -48,7 +40,7 @@ struct Match : MatchOnScreen {
 
     // Side 1 turns a penalty card.
     void penaltyCard() {
-        const int place = faceDownPlace(*screen);
+        const int place = ordinaryFaceDownPlace(*screen);
         screen->engine().state().CardKind[place] = Penalty;
         QTest::mouseClick(findControl<ImageBox>(screen, indexedName("pic", place)), Qt::LeftButton);
     }

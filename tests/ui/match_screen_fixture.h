@@ -14,6 +14,15 @@
 
 namespace kickdeck::test {
 
+// A face-down place that is not the end-of-half card.
+inline int ordinaryFaceDownPlace(const FrmMatch& screen) {
+    for (int place = 1; place <= kCardPlaces; ++place)
+        if (!screen.engine().state().CardPlayed[place] &&
+            screen.engine().state().CardKind[place] != EndOfHalf)
+            return place;
+    return 0;
+}
+
 struct MatchOnScreen {
     // Side `kickOffSide` kicks off the first half.
     explicit MatchOnScreen(MatchSides sides = {}, int kickOffSide = 1) {

@@ -38,15 +38,6 @@ int turnedCards(const FrmMatch& screen) {
     return turned;
 }
 
-// A face-down place that is not the end-of-half card.
-int ordinaryFaceDownPlace(const FrmMatch& screen) {
-    for (int place = 1; place <= kCardPlaces; ++place)
-        if (!screen.engine().state().CardPlayed[place] &&
-            screen.engine().state().CardKind[place] != EndOfHalf)
-            return place;
-    return 0;
-}
-
 // As the window system does it: each event built in the same place, so
 // they all share one address.
 void sendKey(QWidget* target, QEvent::Type type, int key, const QString& text) {
