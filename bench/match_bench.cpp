@@ -52,18 +52,9 @@ TeamRecord team(const char* name, int skill) {
     return t;
 }
 
-MatchSetUp friendlySetUp(bool human) {
-    MatchSetUp setUp;
-    for (int s = 1; s <= 2; ++s) {
-        setUp.sides[static_cast<size_t>(s)].CountryNo = 1;
-        setUp.sides[static_cast<size_t>(s)].DivisionNo = 1;
-        setUp.sides[static_cast<size_t>(s)].TeamNo = s;
-        setUp.sides[static_cast<size_t>(s)].IsHuman = human;
-    }
-    setUp.CompetitionName = "Friendly";
-    setUp.ExtraTime = true;
-    setUp.Shootout = true;
-    return setUp;
+// Teams 1 and 2 of division 1, both human or both the computer.
+MatchSetUp benchSetUp(bool human) {
+    return friendlySetUp({1, 1, 1}, human, {1, 1, 2}, human);
 }
 
 // One card turned by a human side: the arithmetic, the draws, the
@@ -74,7 +65,7 @@ void BM_PlayCard(benchmark::State& state) {
     NoMatchHost host;
     HeadlessPenaltyLink penalties(random);
     MatchEngine engine(random, messages, host, ".", "Friendly", &penalties);
-    engine.Load(friendlySetUp(true), team("Northland", 70), team("South Isles", 70));
+    engine.Load(benchSetUp(true), team("Northland", 70), team("South Isles", 70));
     engine.cmdKickOffClick();
     MatchState& s = engine.state();
     // No end-of-half card and no penalty in this deck, so play never leaves the period.
@@ -114,7 +105,7 @@ void BM_WholeMatch(benchmark::State& state) {
     NoMatchHost host;
     HeadlessPenaltyLink penalties(random);
     MatchEngine engine(random, messages, host, ".", "Friendly", &penalties);
-    engine.Load(friendlySetUp(false), team("Northland", 70), team("South Isles", 70));
+    engine.Load(benchSetUp(false), team("Northland", 70), team("South Isles", 70));
     const MatchState setUpState = engine.state();
     const MatchView setUpView = engine.view();
     const MatchRunner runner;

@@ -5,6 +5,17 @@
 
 namespace kickdeck {
 
+MatchSetUp friendlySetUp(const TeamRef& home, bool homeHuman, const TeamRef& away, bool awayHuman) {
+    MatchSetUp setUp;
+    setUp.sides[1] = {home.CountryNo, home.DivisionNo, home.TeamNo, homeHuman};
+    setUp.sides[2] = {away.CountryNo, away.DivisionNo, away.TeamNo, awayHuman};
+    setUp.CompetitionName = "Friendly";
+    setUp.ExtraTime = true;
+    setUp.Shootout = true;
+    setUp.trailingZeros = true;
+    return setUp;
+}
+
 std::string matchSetUpText(const MatchSetUp& setUp) {
     ItemWriter out;
     for (int s = 1; s <= 2; ++s) {

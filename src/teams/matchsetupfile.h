@@ -55,6 +55,10 @@ struct MatchSetUp {
     std::array<int, 3> sideLine{};
 };
 
+// A friendly between two teams in their usual form, from level: extra time
+// and then a shoot-out settle a draw, as team selection writes it.
+MatchSetUp friendlySetUp(const TeamRef& home, bool homeHuman, const TeamRef& away, bool awayHuman);
+
 // The file's text: five lines, each ended with CR LF.
 std::string matchSetUpText(const MatchSetUp& setUp);
 

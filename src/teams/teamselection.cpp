@@ -313,22 +313,8 @@ TeamSelectNext TeamSelection::cmdConfirmClick() {
 }
 
 void TeamSelection::writeFriendly(const std::vector<ChosenTeam>& chosen) const {
-    // Both teams in their usual form from level, extra time and a shoot-out
-    // to settle a draw.
-    MatchSetUp setUp;
-    for (int s = 1; s <= 2; ++s) {
-        const ChosenTeam& team = chosen[static_cast<size_t>(s - 1)];
-        MatchSetUpSide& side = setUp.sides[static_cast<size_t>(s)];
-        side.CountryNo = team.ref.CountryNo;
-        side.DivisionNo = team.ref.DivisionNo;
-        side.TeamNo = team.ref.TeamNo;
-        side.IsHuman = team.IsHuman;
-    }
-    setUp.CompetitionName = "Friendly";
-    setUp.ExtraTime = true;
-    setUp.Shootout = true;
-    setUp.trailingZeros = true;
-    writeMatchSetUp(programFolder_, setUp);
+    writeMatchSetUp(programFolder_, friendlySetUp(chosen[0].ref, chosen[0].IsHuman, chosen[1].ref,
+                                                  chosen[1].IsHuman));
 }
 
 void TeamSelection::writeEntrants(const std::vector<ChosenTeam>& chosen) const {

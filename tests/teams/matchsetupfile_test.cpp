@@ -12,14 +12,7 @@ namespace {
 using test::TempFolder;
 
 MatchSetUp friendly() {
-    MatchSetUp setUp;
-    setUp.sides[1] = {1, 3, 2, true};
-    setUp.sides[2] = {1, 5, 7, false};
-    setUp.CompetitionName = "Friendly";
-    setUp.ExtraTime = true;
-    setUp.Shootout = true;
-    setUp.trailingZeros = true;
-    return setUp;
+    return friendlySetUp({1, 3, 2}, true, {1, 5, 7}, false);
 }
 
 // A second leg under the away-goals rule, with every field away from its

@@ -104,14 +104,11 @@ class MatchGameFolder {
 
     // Northland (team 1) against Southport (team 2), as a friendly's file.
     void writeSetUp(const MatchSides& sides) {
-        MatchSetUp setUp;
-        setUp.sides[1] = {1, 1, 1, sides.human1};
-        setUp.sides[2] = {1, 1, 2, sides.human2};
+        MatchSetUp setUp = friendlySetUp({1, 1, 1}, sides.human1, {1, 1, 2}, sides.human2);
         setUp.CompetitionName = sides.competition;
         setUp.ExtraTime = sides.extraTime;
         setUp.GoldenGoal = sides.goldenGoal;
         setUp.Shootout = sides.shootout;
-        setUp.trailingZeros = true;
         writeMatchSetUp(folder.path(), setUp);
     }
 

@@ -77,14 +77,7 @@ struct Scratch {
 
     // Side 1 France, side 2 Germany (division 1, teams 2 and 4).
     void writeSetUp(bool human1, bool human2) const {
-        MatchSetUp setUp;
-        setUp.sides[1] = {1, 1, 2, human1};
-        setUp.sides[2] = {1, 1, 4, human2};
-        setUp.CompetitionName = "Friendly";
-        setUp.ExtraTime = true;
-        setUp.Shootout = true;
-        setUp.trailingZeros = true;
-        writeMatchSetUp(shell.ProgramFolder, setUp);
+        writeMatchSetUp(shell.ProgramFolder, friendlySetUp({1, 1, 2}, human1, {1, 1, 4}, human2));
     }
 
     QTemporaryDir dir;
