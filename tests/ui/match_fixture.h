@@ -14,6 +14,7 @@
 #include "base/random.h"
 #include "match/matchhost.h"
 #include "match/penaltyfile.h"
+#include "shell/cardsets.h"
 #include "shell/folders.h"
 #include "support/tempfolder.h"
 #include "teams/matchsetupfile.h"
@@ -57,33 +58,9 @@ class MatchGameFolder {
              {"Back2.jpg", "OptionBack.bmp", "CardBack.bmp", "Human.gif", "CPU.gif",
               "PenaltyBack.jpg", "PenBall.gif", "PinkBack.bmp", "PenGlove.gif", "PenSave.gif"})
             writePicture(std::string("pictures/Stadium/") + name, colourFor(name));
-        for (const char* name : {"Sub.bmp",
-                                 "AllOutAttack.bmp",
-                                 "Time.bmp",
-                                 "Possession.bmp",
-                                 "Offside.bmp",
-                                 "GoalOpenCard.gif",
-                                 "Goal1on1Card.gif",
-                                 "GoalHeaderCard.gif",
-                                 "GoalScrambleCard.gif",
-                                 "ChanceNormalCard.gif",
-                                 "ChanceHeaderCard.gif",
-                                 "ChanceLongshotCard.gif",
-                                 "ChanceAcuteCard.gif",
-                                 "BChanceFreeKickCard.gif",
-                                 "BChanceLongShotCard.gif",
-                                 "BChanceNormalCard.gif",
-                                 "BChanceHeaderCard.gif",
-                                 "PassCard.gif",
-                                 "BPassCard.gif",
-                                 "TackleCard.gif",
-                                 "TackleRideCard.gif",
-                                 "TackleFoulCard.gif",
-                                 "InjuryCard.gif",
-                                 "RedCard.gif",
-                                 "PenaltyCard.gif",
-                                 "OffsideCard.gif",
-                                 "EndOfHalfCard.gif"})
+        // Every picture of a cardset as delivered, in the list's own spelling
+        // ("ChanceLongshotCard.gif"), which the match finds whatever the case.
+        for (const char* name : cardsetPictureFiles().subspan(1))
             writePicture(std::string("cards/Classic/") + name, colourFor(name));
         shell.ProgramFolder = folder.folder();
         shell.PicturesFolder = folder.folder() + "pictures/Stadium/";
