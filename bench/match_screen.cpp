@@ -35,17 +35,6 @@
 using namespace kickdeck;
 using namespace kickdeck::bench;
 
-namespace {
-
-class NoHost : public MatchHost {
-  public:
-    void EndGame() override {}
-    void showTitle() override {}
-    void matchClosedByUser() override {}
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -84,7 +73,7 @@ int main(int argc, char** argv) {
 
     SystemRandom random(7);
     test::RecordingMessages messages;
-    NoHost host;
+    NoMatchHost host;
 
     std::vector<double> openTimes;
     for (int i = 0; i < opens; ++i) {

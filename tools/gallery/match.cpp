@@ -34,13 +34,6 @@ class PageRandom : public ScriptedRandom {
     PageRandom() { fallBackTo(2004); }
 };
 
-class NoHost : public MatchHost {
-  public:
-    void EndGame() override {}
-    void showTitle() override {}
-    void matchClosedByUser() override {}
-};
-
 class NoMatch : public PenaltyReturn {
   public:
     void Endpenalty() override {}
@@ -90,7 +83,7 @@ QImage renderMatch(const Context& context, MatchPage page, const char* cardset =
     Scratch scratch(context, cardset);
     PageRandom random;
     test::RecordingMessages messages;
-    NoHost host;
+    NoMatchHost host;
     try {
         scratch.writeSetUp(true, page != MatchPage::KickOff);
     } catch (const FileError& error) {
