@@ -185,6 +185,19 @@ std::string entrantListName(const std::string& baseName) {
     return "Files\\" + baseName + "teams.kdk";
 }
 
+std::string teamRefText(const TeamRef& ref) {
+    return std::to_string(ref.CountryNo) + "," + std::to_string(ref.DivisionNo) + "," +
+           std::to_string(ref.TeamNo);
+}
+
+void expectEntry(ItemReader& reader, int number, int count, const char* what) {
+    if (!reader.atEnd())
+        return;
+    throw FileError::atLine(reader.fileName(), reader.nextLine(), 1, reader.itemsRead() + 1,
+                            std::string(what) + " " + std::to_string(number) + " of " +
+                                std::to_string(count) + ", found the end of the file");
+}
+
 TeamRef readGameTeamRef(ItemReader& reader, int& line) {
     TeamRef ref;
     ref.CountryNo = reader.readInt(1, kGameCountries, "a country number");
@@ -198,23 +211,17 @@ std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vec
     std::vector<TeamRef> refs;
     std::vector<int> starts;
     for (int i = 0; i < teamCount; ++i) {
-        if (reader.atEnd()) {
-            const int line = reader.nextLine();
-            throw FileError::atLine(reader.fileName(), line, 1, reader.itemsRead() + 1,
-                                    "entrant " + std::to_string(i + 1) + " of " +
-                                        std::to_string(teamCount) + ", found the end of the file");
-        }
+        expectEntry(reader, i + 1, teamCount, "entrant");
         int line = 0;
         const TeamRef ref = readGameTeamRef(reader, line);
         // A team listed twice would be one entrant short of the championship
         // while every count on the screen still looked complete.
         for (size_t k = 0; k < refs.size(); ++k)
             if (refs[k] == ref)
-                throw FileError::atLine(
-                    reader.fileName(), line, 1, reader.itemsRead() - 2,
-                    "a team not listed before, found " + std::to_string(ref.CountryNo) + "," +
-                        std::to_string(ref.DivisionNo) + "," + std::to_string(ref.TeamNo) +
-                        " again (first on line " + std::to_string(starts[k]) + ")");
+                throw FileError::atLine(reader.fileName(), line, 1, reader.itemsRead() - 2,
+                                        "a team not listed before, found " + teamRefText(ref) +
+                                            " again (first on line " + std::to_string(starts[k]) +
+                                            ")");
         refs.push_back(ref);
         starts.push_back(line);
     }

@@ -53,6 +53,13 @@ constexpr bool inGameTables(const TeamRef& ref) {
 // the line the reference starts on.
 TeamRef readGameTeamRef(ItemReader& reader, int& line);
 
+// "country,division,team", as the files write a reference.
+std::string teamRefText(const TeamRef& ref);
+
+// Before entry `number` of `count` a list that has ended says so, at the
+// line where the entry was due: "<what> 3 of 16, found the end of the file".
+void expectEntry(ItemReader& reader, int number, int count, const char* what);
+
 struct CountryEntry {
     std::string name;
     int divisionCount = 0;
@@ -109,10 +116,6 @@ void replaceTeamRecord(const std::filesystem::path& programFolder, const std::st
                        int divisionNo, int teamNo, const TeamRecord& record);
 
 std::string displayName(const TeamRecord& record);
-
-// The entrants team selection hands to the championship, one a line
-// (country, division, team, human); the championship reads it.
-inline constexpr const char* kEntrantsFileName = "Files\\TournamentTemp.kdk";
 
 // A championship's entrant list: "Files\" + baseName + "teams.kdk".
 std::string entrantListName(const std::string& baseName);

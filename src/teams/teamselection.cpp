@@ -325,14 +325,7 @@ void TeamSelection::writeEntrants(const std::vector<ChosenTeam>& chosen) const {
         for (const TeamRef& ref : entrantRefs_)
             lines.push_back({ref, controllerState(ref) == 2});
     }
-    ItemWriter out;
-    for (const ChosenTeam& team : lines)
-        out.addInt(team.ref.CountryNo)
-            .addInt(team.ref.DivisionNo)
-            .addInt(team.ref.TeamNo)
-            .addBool(team.IsHuman)
-            .endLine();
-    out.save(resolvePath(programFolder_, kEntrantsFileName));
+    writeEntrantsFile(programFolder_, lines);
 }
 
 } // namespace kickdeck

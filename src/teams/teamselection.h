@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "teams/entrantsfile.h"
 #include "teams/teamfiles.h"
 #include "teams/teamselectionview.h"
 
@@ -39,11 +40,7 @@ class TeamSelection {
     static constexpr int kLeagueLabels = 6;
     static constexpr int kTeamLabels = 10;
 
-    struct ChosenTeam {
-        TeamRef ref;
-        bool IsHuman = false;
-        friend bool operator==(const ChosenTeam&, const ChosenTeam&) = default;
-    };
+    using ChosenTeam = kickdeck::ChosenTeam;
 
     // `shellModeWord` is the process's ModeWord, which decides whether teams
     // may be added in the championship; the mode word of the file decides

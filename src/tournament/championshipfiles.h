@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "teams/entrantsfile.h"
 #include "teams/matchresultfile.h"
 #include "tournament/championshipstate.h"
 
