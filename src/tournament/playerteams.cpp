@@ -153,8 +153,8 @@ ChampionshipNext Championship::PlayToHumanFixture() {
 ChampionshipNext Championship::TellWhoIsOut() {
     if (wentOut_.empty() || broken_)
         return broken_ ? ChampionshipNext::ShowTitle : ChampionshipNext::Stay;
-    const std::string text = OutOfChampionshipText(wentOut_) +
-                             "\n\nPlay out the rest of the championship now?";
+    const std::string text =
+        OutOfChampionshipText(wentOut_) + "\n\nPlay out the rest of the championship now?";
     wentOut_.clear();
     if (!messages_.question("VALO 2004", text))
         return ChampionshipNext::Stay;

@@ -79,9 +79,8 @@ std::string describe(const FixtureReport& r) {
 // "Play Next Match" alone or with the skip wherever it can be used.
 struct PlayedChampionship {
     PlayedChampionship(const TempFolder& folder, const ChampionshipValues& values, bool skip)
-        : folder(folder), random(2004), messages(skip), championship(folder.path(), values,
-                                                                     random, messages),
-          skip(skip) {
+        : folder(folder), random(2004), messages(skip),
+          championship(folder.path(), values, random, messages), skip(skip) {
         championship.setFixtureObserver(
             [this](const FixtureReport& r) { fixtures.push_back(describe(r)); });
     }
@@ -260,6 +259,54 @@ TEST_F(PlayerTeams, HumanTeamsAreMarkedInTheListAndTheTables) {
         EXPECT_EQ(row.lblGroupTeam.marked, row.visible && row.lblGroupTeam.text == "Team 7");
 }
 
+// The play-offs: the note says which leg is on, and in the second leg each
+// row says how its tie's first leg ended, seen from the new home team.
+TEST_F(PlayerTeams, TwoLegTiesSayWhichLegAndHowTheFirstEnded) {
+    full();
+    ASSERT_TRUE(load());
+    const TournamentView& v = view();
+    EXPECT_FALSE(v.lblLeg.visible) << "no legs in the groups";
+    playToStage(2);
+    EXPECT_EQ(v.lblRoundDesc.text, "Play-Offs") << "the stage name stays as it was";
+    EXPECT_TRUE(v.lblLeg.visible);
+    EXPECT_EQ(v.lblLeg.text, "First leg");
+    struct Tie {
+        std::string home, away, homeGoals, awayGoals;
+    };
+    std::vector<Tie> firstLegs;
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_FALSE(v.lblFirstLeg[static_cast<size_t>(row)].visible);
+        ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+        firstLegs.push_back({v.lblTeamName[static_cast<size_t>(2 * row - 1)].text,
+                             v.lblTeamName[static_cast<size_t>(2 * row)].text,
+                             v.lblScore[static_cast<size_t>(2 * row - 1)].text,
+                             v.lblScore[static_cast<size_t>(2 * row)].text});
+    }
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    EXPECT_EQ(v.lblLeg.text, "Second leg: the scores include the first leg");
+    for (int row = 1; row <= 5; ++row) {
+        const Tie& first = firstLegs[static_cast<size_t>(row - 1)];
+        EXPECT_EQ(v.lblTeamName[static_cast<size_t>(2 * row - 1)].text, first.away);
+        EXPECT_TRUE(v.lblFirstLeg[static_cast<size_t>(row)].visible);
+        EXPECT_EQ(v.lblFirstLeg[static_cast<size_t>(row)].text,
+                  "1st leg " + first.awayGoals + "-" + first.homeGoals);
+    }
+    for (int row = 6; row <= 8; ++row)
+        EXPECT_FALSE(v.lblFirstLeg[static_cast<size_t>(row)].visible);
+    // A result in: the scores turn to the aggregate, the note keeps the
+    // first leg.
+    const std::string note = v.lblFirstLeg[1].text;
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    EXPECT_EQ(v.lblFirstLeg[1].text, note);
+    // The kept tables hide the notes; a single-leg round has none.
+    championship->cmdGroupsClick();
+    EXPECT_FALSE(v.lblLeg.visible);
+    EXPECT_FALSE(v.lblFirstLeg[1].visible);
+    playToStage(4);
+    EXPECT_FALSE(v.lblLeg.visible);
+    EXPECT_FALSE(v.lblFirstLeg[1].visible);
+}
+
 TEST(OutOfChampionshipText, NamesEveryTeamAsASentence) {
     EXPECT_EQ(OutOfChampionshipText({"Norway"}), "Norway are out of VALO 2004");
     EXPECT_EQ(OutOfChampionshipText({"Norway", "Wales"}), "Norway and Wales are out of VALO 2004");
@@ -287,7 +334,8 @@ TEST_P(TellWhoIsOut, OnlyWhenTheLastHumanTeamGoes) {
         state().Slots[static_cast<size_t>(slot)].IsHuman = true;
     std::vector<std::string> names;
     for (int slot : c.told)
-        names.push_back(championship->teams().entry(state().Slots[static_cast<size_t>(slot)].ref()).name);
+        names.push_back(
+            championship->teams().entry(state().Slots[static_cast<size_t>(slot)].ref()).name);
     size_t result = 0;
     while (view().cmdPlayNext.caption == "Play Next Match") {
         const ChampionshipNext next = championship->cmdPlayNextClick();
