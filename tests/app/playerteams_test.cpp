@@ -165,7 +165,8 @@ class PlayerTeamsTest : public QObject {
             for (int r = 1; r <= 4; ++r)
                 if (shown(screen, indexedName("imgHumanTeam", r))) {
                     QCOMPARE(caption(screen, indexedName("lblGroupTeam", r)), human);
-                    QVERIFY(goldAt(findControlWidget(screen, indexedName("lblGroupTeam", r)), true));
+                    QVERIFY(
+                        goldAt(findControlWidget(screen, indexedName("lblGroupTeam", r)), true));
                     ++markedRows;
                 }
             press(screen, "cmdNext");
@@ -254,7 +255,8 @@ class PlayerTeamsTest : public QObject {
 
         press(screen, "cmdPlayNext");
         QCOMPARE(caption(screen, "lblRoundDesc"), QString("Play-Offs"));
-        QCOMPARE(caption(screen, "lblLeg"), QString("Second leg: the scores include the first leg"));
+        QCOMPARE(caption(screen, "lblLeg"),
+                 QString("Second leg: the scores include the first leg"));
         for (int r = 1; r <= 5; ++r) {
             QVERIFY(shown(screen, indexedName("lblFirstLeg", r)));
             QCOMPARE(caption(screen, indexedName("lblFirstLeg", r)), "1st leg " + firstLegs[r - 1]);
