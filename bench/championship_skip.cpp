@@ -110,9 +110,9 @@ int main(int argc, char** argv) {
         paintNow(*screen);
         const double ms = millis(Clock::now() - start);
         const ChampionshipState& s = screen->championship().state();
-        const bool done = humanHost ? s.StageNo == 3 && s.FixtureNo == 1
-                                    : screen->championship().view().cmdPlayNext.caption ==
-                                          "End Tournament";
+        const bool done =
+            humanHost ? s.StageNo == 3 && s.FixtureNo == 1
+                      : screen->championship().view().cmdPlayNext.caption == "End Tournament";
         screen->hide();
         return done ? ms : -1;
     };
@@ -136,9 +136,10 @@ int main(int argc, char** argv) {
 
     const Summary host = summarise(toHost);
     const Summary champion = summarise(toChampion);
-    std::printf("{\n  \"skip_qualifying_and_playoffs_to_host_ms\": {\"runs\": %d, \"median\": %.2f, "
-                "\"p90\": %.2f, \"max\": %.2f, \"target\": 50},\n",
-                static_cast<int>(toHost.size()), host.median, host.p90, host.max);
+    std::printf(
+        "{\n  \"skip_qualifying_and_playoffs_to_host_ms\": {\"runs\": %d, \"median\": %.2f, "
+        "\"p90\": %.2f, \"max\": %.2f, \"target\": 50},\n",
+        static_cast<int>(toHost.size()), host.median, host.p90, host.max);
     std::printf("  \"skip_whole_championship_to_champion_ms\": {\"runs\": %d, \"median\": %.2f, "
                 "\"p90\": %.2f, \"max\": %.2f}\n}\n",
                 static_cast<int>(toChampion.size()), champion.median, champion.p90, champion.max);

@@ -181,6 +181,9 @@ void Championship::ShowGroupPage() {
 
 void Championship::ShowChampion() {
     view_.cmdPlayNext.caption = "End Tournament";
+    // The trophy and the message stand where the tables would: the end of
+    // the championship is the champion's alone.
+    view_.cmdGroups.visible = false;
     const int champion = championSlot(state_);
     if (champion == 0)
         return;

@@ -257,6 +257,7 @@ TEST_F(FixtureList, TheChampionIsNamedInItsColoursBesideTheTrophy) {
     EXPECT_EQ(v.lblEndMessage.back, winner.backValue());
     EXPECT_TRUE(v.lblEndMessage.visible);
     EXPECT_TRUE(v.picTrophyVisible);
+    EXPECT_FALSE(v.cmdGroups.visible) << "the tables would stand under the trophy";
     EXPECT_EQ(v.trophyPicture, "Cups\\ValoCup.gif");
 }
 
