@@ -230,6 +230,7 @@ void FrmTournament::renderMarker(Label* label, ImageBox* marker, const Tournamen
     // The name keeps clear of the marker; unmarked names sit as designed.
     const int room = shown ? kMarkerRoom : 1;
     label->setContentsMargins(home ? room : 1, 1, home ? 1 : room, 1);
+    label->setAccessibleDescription(shown ? QStringLiteral("Played by a human") : QString());
     marker->setVisible(shown);
 }
 
