@@ -14,17 +14,6 @@ using namespace kickdeck::test;
 
 namespace {
 
-// The list row the football stands on, 0 when it is hidden.
-int markerRow(const FrmTournament* screen) {
-    QWidget* marker = findControlWidget(screen, "shpMarker");
-    if (!marker->isVisible())
-        return 0;
-    for (int r = 1; r <= 8; ++r)
-        if (findControlWidget(screen, indexedName("lblTeamName", 2 * r - 1))->y() == marker->y())
-            return r;
-    return -1;
-}
-
 // The name labels of the list that carry the player's marker, by index.
 QList<int> markedNames(const FrmTournament* screen) {
     QList<int> marked;
@@ -82,6 +71,20 @@ struct Player {
     QString team;
 };
 
+// The finals from the title, the team in place n of team selection played
+// by the player: its name, the championship screen open.
+QString startWithHuman(ChampionshipGame& g, int place) {
+    FrmTeamSelect* select = g.chooseChampionship(1, false);
+    if (!select)
+        return {};
+    const QString team = indexedName("lblTeam", place);
+    const QString human = caption(select, team);
+    press(select, team);
+    press(select, "cmdConfirm");
+    settle();
+    return human;
+}
+
 } // namespace
 
 class PlayerTeamsTest : public QObject {
@@ -94,12 +97,7 @@ class PlayerTeamsTest : public QObject {
     // football on the player's match, by click and by key.
     void theSkipStopsOnTheMarkedMatch() {
         ChampionshipGame g;
-        FrmTeamSelect* select = g.chooseChampionship(1, false);
-        QVERIFY(select);
-        const QString human = caption(select, "lblTeam(5)");
-        press(select, "lblTeam(5)");
-        press(select, "cmdConfirm");
-        settle();
+        const QString human = startWithHuman(g, 5);
         QPointer<FrmTournament> screen = g.navigator.tournament();
         QVERIFY(screen && screen->isVisible());
 
@@ -185,12 +183,7 @@ class PlayerTeamsTest : public QObject {
     void outOfTheChampionshipAsksAboutTheRest() {
         QFETCH(bool, yes);
         ChampionshipGame g;
-        FrmTeamSelect* select = g.chooseChampionship(1, false);
-        QVERIFY(select);
-        const QString human = caption(select, "lblTeam(1)");
-        press(select, "lblTeam(1)");
-        press(select, "cmdConfirm");
-        settle();
+        const QString human = startWithHuman(g, 1);
         QPointer<FrmTournament> screen = g.navigator.tournament();
         QVERIFY(screen);
         g.messages.answerNext(yes);

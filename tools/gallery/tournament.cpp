@@ -81,35 +81,28 @@ struct Scratch {
     // Line n of the championship list, and the entrants as team selection
     // writes them: the list's order, all human or all computer.
     void choose(int line, bool humans) {
-        chooseChampionship(values, readChampionship(program, line), false);
-        const std::vector<TeamRef> refs =
-            readEntrantList(program, values.BaseName, values.TeamCount);
-        ItemWriter out;
-        for (const TeamRef& ref : refs)
-            out.addInt(ref.CountryNo)
-                .addInt(ref.DivisionNo)
-                .addInt(ref.TeamNo)
-                .addBool(humans)
-                .endLine();
-        out.save(resolvePath(program, "Files/TournamentTemp.kdk"));
+        chooseWith(line, [humans](int) { return humans; });
     }
 
     // The same with the human teams given by entrant number (from 1).
     void choose(int line, std::initializer_list<int> humans) {
+        chooseWith(line, [&](int entrant) {
+            return std::find(humans.begin(), humans.end(), entrant) != humans.end();
+        });
+    }
+
+    void chooseWith(int line, const std::function<bool(int)>& human) {
         chooseChampionship(values, readChampionship(program, line), false);
         const std::vector<TeamRef> refs =
             readEntrantList(program, values.BaseName, values.TeamCount);
         ItemWriter out;
         int entrant = 0;
-        for (const TeamRef& ref : refs) {
-            ++entrant;
-            const bool human = std::find(humans.begin(), humans.end(), entrant) != humans.end();
+        for (const TeamRef& ref : refs)
             out.addInt(ref.CountryNo)
                 .addInt(ref.DivisionNo)
                 .addInt(ref.TeamNo)
-                .addBool(human)
+                .addBool(human(++entrant))
                 .endLine();
-        }
         out.save(resolvePath(program, "Files/TournamentTemp.kdk"));
     }
 
