@@ -276,7 +276,11 @@ TEST(LongItems, AnItemFileOverOneMegabyteIsRefusedUnread) {
     folder.write("Files/SkinCards.txt", "\"Classic\"\r\n" + std::string((1 << 20) + 1, ' '));
     const std::string message =
         errorOf([&] { ItemReader::open(resolvePath(folder.path(), "Files/SkinCards.txt")); });
-    EXPECT_TRUE(contains(message, "SkinCards.txt\": a file of at most 1024 KB")) << message;
+    // Sizes in bytes, so a file a few bytes over never reads as one of the
+    // limit's own size.
+    EXPECT_TRUE(contains(message, "SkinCards.txt\": a file of at most 1024 KB (1048576 bytes), "
+                                  "found one of 1048588 bytes"))
+        << message;
 }
 
 TEST(FaultsNamed, AFolderWhereAFileBelongsIsNotReadAsAnEmptyFile) {
