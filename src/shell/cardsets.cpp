@@ -11,6 +11,8 @@
 #include "base/itemfile.h"
 #include "base/paths.h"
 #include "base/recordfile.h"
+#include "shell/cardpictures.h"
+#include "shell/folders.h"
 
 namespace kickdeck {
 
@@ -209,6 +211,46 @@ void writeCardsetFile(const fs::path& programFolder, const std::string& name) {
     ItemWriter out;
     out.addString(name).endLine();
     out.save(path);
+}
+
+bool cardsetLoads(const fs::path& cardsetFolder, CardPictures& pictures) {
+    std::error_code ec;
+    if (!fs::is_directory(cardsetFolder, ec))
+        return false;
+    pictures.clear();
+    const auto files = cardsetPictureFiles();
+    for (int no = 1; no <= kCardsetPictureCount; ++no)
+        if (!pictures.load(no, resolvePath(cardsetFolder, files[static_cast<size_t>(no)])))
+            return false;
+    return true;
+}
+
+std::string keepCardsetInForce(ShellState& shell, CardPictures& pictures) {
+    std::error_code ec;
+    if (shell.CardsFolder.empty() || fs::is_directory(shell.CardsFolder, ec))
+        return {};
+    const fs::path file = resolvePath(shell.ProgramFolder, kCardsetFileName);
+    std::string gone = shell.CardsFolder;
+    while (!gone.empty() && gone.back() == '/')
+        gone.pop_back();
+    gone = fs::path(gone).filename().string();
+    const std::string told = "File \"" + file.generic_string() + "\": the cardset " +
+                             quoteExcerpt(gone) + " it names is not in the cards folder any more";
+    const fs::path cardsFolder = resolvePath(shell.ProgramFolder, kCardsFolderName);
+    std::vector<std::string> names;
+    try {
+        names = listCardsets(cardsFolder);
+    } catch (const FileError&) {
+        // No cards folder at all: nothing to go on with.
+    }
+    for (const std::string& name : names) {
+        if (!isCardsetName(name) || !cardsetLoads(cardsFolder / name, pictures))
+            continue;
+        shell.CardsFolder = (cardsFolder / name).generic_string() + "/";
+        return told + "; the game goes on with " + quoteExcerpt(name) +
+               ". Choose a cardset with \"Select Cardset\" to keep one.";
+    }
+    return told + ", and no other cardset loads in full, so the matches cannot show their cards.";
 }
 
 } // namespace kickdeck

@@ -8,7 +8,9 @@
 
 namespace kickdeck {
 
+class CardPictures;
 class ItemReader;
+struct ShellState;
 
 // The cardsets below the "cards" folder and the file that names the current
 // one. No Qt here: decoding the pictures is the screen's business.
@@ -69,5 +71,15 @@ bool isCardsetFileReadOnly(const std::filesystem::path& programFolder);
 // naming the file when it cannot be written, is read-only, or the name is
 // not a cardset.
 void writeCardsetFile(const std::filesystem::path& programFolder, const std::string& name);
+
+// True when all 31 pictures of the cardset in `cardsetFolder` load.
+bool cardsetLoads(const std::filesystem::path& cardsetFolder, CardPictures& pictures);
+
+// Once the folders are computed: when the cardset the cardset file names has
+// no folder any more, CardsFolder becomes the first listed cardset whose
+// pictures all load, so a match never starts without its cards. The file is
+// left as it is, for the player to choose again. Returns what to tell the
+// player, naming the cardset file; empty when the cardset is there.
+std::string keepCardsetInForce(ShellState& shell, CardPictures& pictures);
 
 } // namespace kickdeck

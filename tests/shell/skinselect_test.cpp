@@ -385,6 +385,37 @@ TEST(CardsetDetails, AreReadAsUtf8WhenTheyAreElseAsTheWesternCodePage) {
     EXPECT_EQ(details.description, "\xE2\x80\x9CNight\xE2\x80\x9D");
 }
 
+// Regression: a cardset file naming a folder that is gone was only found
+// when a match could not load its pictures.
+TEST_F(SkinSelectTest, AGoneCardsetGivesWayToTheFirstThatLoadsAndIsTold) {
+    writeCardset("Broken");
+    fs::remove(resolvePath(folder.path(), "cards/Broken/Sub.bmp"));
+    setCurrent("\"Gone\"\r\n");
+    shell.CardsFolder = cardsFolder("Gone");
+    // "Broken" sorts first but does not load; "Classic" does.
+    std::string told = keepCardsetInForce(shell, pictures);
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Classic"));
+    EXPECT_EQ(told, "File \"" + folder.folder() +
+                        "Files/SkinCards.txt\": the cardset \"Gone\" it names is not in the cards "
+                        "folder any more; the game goes on with \"Classic\". Choose a cardset "
+                        "with \"Select Cardset\" to keep one.");
+    // The file stays as the player left it.
+    EXPECT_EQ(cardsFile(), "\"Gone\"\r\n");
+
+    // A cardset that is there is left alone, even one that does not load.
+    shell.CardsFolder = cardsFolder("Broken");
+    EXPECT_EQ(keepCardsetInForce(shell, pictures), "");
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Broken"));
+
+    // With nothing that loads, the player is told and the folder stays.
+    for (const char* name : {"Classic", "Floodlight"})
+        fs::remove(resolvePath(folder.path(), std::string("cards/") + name + "/Time.bmp"));
+    shell.CardsFolder = cardsFolder("Gone");
+    told = keepCardsetInForce(shell, pictures);
+    EXPECT_NE(told.find("no other cardset loads"), std::string::npos) << told;
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Gone"));
+}
+
 TEST(CardsetFile, NeverWritesANameThatIsNotOnePlainFolderName) {
     test::TempFolder folder;
     folder.write("Files/SkinCards.txt", "\"Classic\"\r\n");
