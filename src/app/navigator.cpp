@@ -246,8 +246,10 @@ void Navigator::openTeamSelect() {
     const ChampionshipValues& values = championship_;
     FrmTeamSelect* screen = nullptr;
     try {
-        screen = new FrmTeamSelect(
-            shell_, {values.BaseName, values.TeamCount, values.RandomizeGroups}, messages_);
+        const ChampionshipChoice choice{values.BaseName, values.TeamCount, values.RandomizeGroups,
+                                        values.ListLine > 0 ? kChampionshipListName : "",
+                                        values.ListLine};
+        screen = new FrmTeamSelect(shell_, choice, messages_);
     } catch (const FileError& error) {
         // The title stays, so the player can try again or go elsewhere.
         messages_.error(error.what());

@@ -147,6 +147,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 5, item 1",
                     "the end of the list after the 4 entrants the championship list gives"}));
 
+// Regression: where the championship list's team count or base name and the
+// entrant list disagree, the message named only the entrant list, where a
+// player found nothing wrong. It names both, and the list's line.
+struct DisagreementCase {
+    const char* fault;
+    int teamCount;
+    const char* baseName;
+    const char* file;     // the file the message leads with
+    const char* expected; // what it says, the championship list's line included
+};
+
+class EntrantDisagreements : public ::testing::TestWithParam<DisagreementCase> {};
+
+TEST_P(EntrantDisagreements, NameTheChampionshipListLineAndTheEntrantList) {
+    const DisagreementCase& c = GetParam();
+    TempFolder folder;
+    writeSmallLeague(folder);
+    folder.write("Files/temp.kdk", "\"Tournament\"\r\n");
+    folder.write("Files/cupteams.kdk", "1,1,1\r\n1,1,2\r\n1,2,3\r\n1,1,4\r\n");
+    RecordingMessages messages;
+    const ChampionshipChoice choice{c.baseName, c.teamCount, false, "Files\\Tournaments.kdk", 2};
+    TeamSelection selection(folder.path(), "Tournament", choice, messages);
+    const std::string message = errorOf([&] { selection.Load(); });
+    EXPECT_TRUE(contains(message, std::string(c.file) + "\"")) << message;
+    EXPECT_TRUE(contains(message, c.expected)) << message;
+    EXPECT_FALSE(folder.exists("Files/TournamentTemp.kdk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntrantDisagreements,
+    ::testing::Values(
+        DisagreementCase{"one entrant more than listed", 5, "cup", "cupteams.kdk",
+                         "line 5, item 1: expected entrant 5 of 5, found the end of the file "
+                         "(line 2 of Files\\Tournaments.kdk gives the championship 5 teams)"},
+        DisagreementCase{"one entrant fewer than listed", 3, "cup", "cupteams.kdk",
+                         "line 4, item 1: expected the end of the list after the 3 entrants the "
+                         "championship list gives, found more (line 2 of "
+                         "Files\\Tournaments.kdk gives the championship 3 teams)"},
+        DisagreementCase{"more than the screen holds", 129, "cup", "Files\\Tournaments.kdk",
+                         "line 2: expected a championship of 1 to 128 entrants, asked for 129 "
+                         "for the entrants of Files\\cupteams.kdk"},
+        DisagreementCase{"far more", 30000, "cup", "Files\\Tournaments.kdk",
+                         "asked for 30000 for the entrants of Files\\cupteams.kdk"},
+        DisagreementCase{"a base name with no entrant list", 4, "nowhere", "nowhereteams.kdk",
+                         "the file could not be opened (line 2 of Files\\Tournaments.kdk gives "
+                         "the base name \"nowhere\")"}));
+
 TEST(EntrantList, AGoodListStillOpensAndHandsOverEveryEntrant) {
     TempFolder folder;
     writeSmallLeague(folder);
