@@ -104,14 +104,16 @@ std::vector<TeamRef> readChampionshipEntrants(const std::filesystem::path& progr
                             championship.baseNameSource());
     const int count = championship.TeamCount;
     if (count < 1 || count > kMaxChampionshipEntrants) {
-        const std::string expected = "a championship of 1 to " +
-                                     std::to_string(kMaxChampionshipEntrants) +
-                                     " entrants, asked for " + std::to_string(count);
+        const std::string most = std::to_string(kMaxChampionshipEntrants);
         // The count is the championship list's fault, so its line leads.
         if (!championship.ListFile.empty())
             throw FileError::atLine(championship.ListFile, championship.ListLine, 0, 0,
-                                    expected + " for the entrants of " + listName);
-        throw FileError(listName, 0, expected);
+                                    "a team count of 1 to " + most +
+                                        ", the most entrants team selection takes from " +
+                                        listName + ", found " + std::to_string(count));
+        throw FileError(listName, 0,
+                        "a championship of 1 to " + most + " entrants, asked for " +
+                            std::to_string(count));
     }
     const std::filesystem::path path = resolvePath(programFolder, listName);
     std::error_code ec;

@@ -186,10 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "championship list gives, found more (line 2 of "
                          "Files\\Tournaments.kdk gives the championship 3 teams)"},
         DisagreementCase{"more than the screen holds", 129, "cup", "Files\\Tournaments.kdk",
-                         "line 2: expected a championship of 1 to 128 entrants, asked for 129 "
-                         "for the entrants of Files\\cupteams.kdk"},
+                         "line 2: expected a team count of 1 to 128, the most entrants team "
+                         "selection takes from Files\\cupteams.kdk, found 129"},
         DisagreementCase{"far more", 30000, "cup", "Files\\Tournaments.kdk",
-                         "asked for 30000 for the entrants of Files\\cupteams.kdk"},
+                         "Files\\cupteams.kdk, found 30000"},
         DisagreementCase{"a base name with no entrant list", 4, "nowhere", "nowhereteams.kdk",
                          "the file could not be opened (line 2 of Files\\Tournaments.kdk gives "
                          "the base name \"nowhere\")"}));
