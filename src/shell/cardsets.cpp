@@ -213,6 +213,13 @@ void writeCardsetFile(const fs::path& programFolder, const std::string& name) {
     out.save(path);
 }
 
+std::string cardsetNameOf(const std::string& cardsFolder) {
+    std::string folder = cardsFolder;
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    return fs::path(folder).filename().string();
+}
+
 bool cardsetLoads(const fs::path& cardsetFolder, CardPictures& pictures) {
     std::error_code ec;
     if (!fs::is_directory(cardsetFolder, ec))
@@ -230,10 +237,7 @@ std::string keepCardsetInForce(ShellState& shell, CardPictures& pictures) {
     if (shell.CardsFolder.empty() || fs::is_directory(shell.CardsFolder, ec))
         return {};
     const fs::path file = resolvePath(shell.ProgramFolder, kCardsetFileName);
-    std::string gone = shell.CardsFolder;
-    while (!gone.empty() && gone.back() == '/')
-        gone.pop_back();
-    gone = fs::path(gone).filename().string();
+    const std::string gone = cardsetNameOf(shell.CardsFolder);
     const std::string told = "File \"" + file.generic_string() + "\": the cardset " +
                              quoteExcerpt(gone) + " it names is not in the cards folder any more";
     const fs::path cardsFolder = resolvePath(shell.ProgramFolder, kCardsFolderName);

@@ -72,6 +72,9 @@ bool isCardsetFileReadOnly(const std::filesystem::path& programFolder);
 // not a cardset.
 void writeCardsetFile(const std::filesystem::path& programFolder, const std::string& name);
 
+// The cardset's folder name at the end of a CardsFolder ("…/cards/Classic/").
+std::string cardsetNameOf(const std::string& cardsFolder);
+
 // True when all 31 pictures of the cardset in `cardsetFolder` load.
 bool cardsetLoads(const std::filesystem::path& cardsetFolder, CardPictures& pictures);
 

@@ -13,10 +13,7 @@ SkinSelect::SkinSelect(ShellState& shell, CardPictures& pictures, Messages& mess
 
 void SkinSelect::Load() {
     currentCardsFolder_ = shell_.CardsFolder;
-    std::string inForce = currentCardsFolder_;
-    while (!inForce.empty() && inForce.back() == '/')
-        inForce.pop_back();
-    inForceName_ = std::filesystem::path(inForce).filename().string();
+    inForceName_ = cardsetNameOf(currentCardsFolder_);
     try {
         currentName_ = readCardsetName(shell_.ProgramFolder);
     } catch (const FileError& error) {
