@@ -217,14 +217,16 @@ class SkinSelectScreenTest : public QObject {
         std::string description;
         for (int i = 1; i <= 40; ++i)
             description += "Line " + std::to_string(i) + " of a long story. ";
+        const std::string author(60, 'W'); // one word wider than its box
         f.folder.write("cards/Floodlight/Details.txt",
-                       "\"" + name + "\",\"Us\",\"" + description + "\"\r\n");
+                       "\"" + name + "\",\"" + author + "\",\"" + description + "\"\r\n");
         RecordingMessages messages;
         auto opened = openScreen(f.shell, messages);
         FrmSkinSelect& screen = *opened;
         QTest::keyClick(list(&screen), Qt::Key_Down);
         for (const auto& [control, text] :
-             {std::pair{"lblName", name}, std::pair{"lblDescription", description}}) {
+             {std::pair{"lblName", name}, std::pair{"lblAuthor", author},
+              std::pair{"lblDescription", description}}) {
             Label* label = findControl<Label>(&screen, control);
             QVERIFY2(label->caption().endsWith(QChar(0x2026)), control);
             QCOMPARE(label->toolTip(), QString::fromStdString(text));
@@ -233,16 +235,16 @@ class SkinSelectScreenTest : public QObject {
                 metrics.boundingRect(QRect(QPoint(0, 0), label->contentsRect().size()),
                                      Qt::TextWordWrap | Qt::AlignHCenter, label->caption());
             QVERIFY2(needed.height() <= label->contentsRect().height(), control);
+            QVERIFY2(needed.width() <= label->contentsRect().width(), control);
         }
         // Wrapped over whole lines, the description keeps more than one.
         QVERIFY(findControl<Label>(&screen, "lblDescription")->caption().count('\n') >= 3);
         // A text that fits is shown whole, with no tool tip.
-        Label* author = findControl<Label>(&screen, "lblAuthor");
-        QCOMPARE(author->caption(), QString("Us"));
-        QVERIFY(author->toolTip().isEmpty());
         QTest::keyClick(list(&screen), Qt::Key_Up);
         QCOMPARE(caption(&screen, "lblName"), QString("Classic"));
-        QVERIFY(findControl<Label>(&screen, "lblName")->toolTip().isEmpty());
+        QCOMPARE(caption(&screen, "lblAuthor"), QString("Classic Artist"));
+        for (const char* control : {"lblName", "lblAuthor", "lblDescription"})
+            QVERIFY2(findControl<Label>(&screen, control)->toolTip().isEmpty(), control);
     }
 
     void commandPicturesShowWhiteWhereTheyAreYellow() {

@@ -109,9 +109,11 @@ QString FrmSkinSelect::fittedText(const QString& text, const QFont& font, const 
     // on the last whole line, never half a line cut off at the bottom.
     const QFontMetrics metrics(font);
     const int flags = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
+    // A word too long for the width does not wrap; it would be cut at the
+    // side, so it counts as not fitting too.
     const auto fits = [&](const QString& shown) {
-        return metrics.boundingRect(QRect(QPoint(0, 0), area), flags, shown).height() <=
-               area.height();
+        const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), area), flags, shown);
+        return needed.height() <= area.height() && needed.width() <= area.width();
     };
     if (text.isEmpty() || fits(text))
         return text;
