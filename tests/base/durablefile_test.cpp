@@ -119,8 +119,8 @@ TEST(Leftovers, OnlyOurTemporaryFilesInThatFolderGo) {
                                            "International1.kdk.tmp7", "temp.kdk.tmp04711",
                                            "a.tmp.tmp999999"};
     const std::vector<std::string> notOurs = {
-        "Temp.kdk",         "Temp.kdk.tmp",      "Temp.kdk.tmp1234567", ".tmp123456",
-        "Temp.kdk.TMP123456", "Temp.kdk.tmp12a456", "Temp.tmp123456.kdk", "Temp.kdk.tmp-123456",
+        "Temp.kdk",           "Temp.kdk.tmp",       "Temp.kdk.tmp1234567", ".tmp123456",
+        "Temp.kdk.TMP123456", "Temp.kdk.tmp12a456", "Temp.tmp123456.kdk",  "Temp.kdk.tmp-123456",
         "Temp.kdk.tmp 12345", "notes.txt"};
     for (const std::string& name : ours) {
         EXPECT_TRUE(isTemporaryFileName(name)) << name;
