@@ -31,7 +31,8 @@ bool isGameFolder(const std::filesystem::path& folder);
 std::filesystem::path userGameFolder(const char* xdgDataHome, const char* home);
 
 // The delivered copy beside an installed program: share/kickdeck next to
-// the bin folder that holds `executable`.
+// the bin folder that holds `executable` (share/games/kickdeck next to
+// games/ in the Debian package).
 std::filesystem::path installedGameFolder(const std::filesystem::path& executable);
 
 // Brings `user` up to date with `installed`, creating it and its folders as

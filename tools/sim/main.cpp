@@ -2,6 +2,7 @@
 // engine, timers ticked at once and penalties kicked in memory, and prints
 // the figures as JSON. This is how the game's balance is checked. With
 // --championship it plays whole all-computer championships instead.
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include "base/fileerror.h"
 #include "base/paths.h"
@@ -36,6 +38,8 @@ std::filesystem::path scratchRoot() {
 // runs as ordinary code rather than in a signal handler; the process then
 // ends as the signal would have ended it, so the shell still sees why. A
 // signal ignored from the start (nohup, a background job) stays ignored.
+std::atomic<bool> interrupted{false};
+
 void removeOnSignal(const std::filesystem::path& folder) {
     sigset_t signals;
     sigemptyset(&signals);
@@ -49,6 +53,7 @@ void removeOnSignal(const std::filesystem::path& folder) {
         int received = 0;
         if (sigwait(&signals, &received) != 0)
             return;
+        interrupted = true;
         // The championship may still be writing into the copy; a file it
         // adds meanwhile is taken on the next pass.
         for (int pass = 0; pass < 10; ++pass) {
@@ -64,6 +69,13 @@ void removeOnSignal(const std::filesystem::path& folder) {
         pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
         raise(received);
     }).detach();
+}
+
+// The championship meets its copy gone and fails, or simply finishes, while
+// the signal is being dealt with; the signal, not that, ends the process.
+void letAnInterruptionEndTheRun() {
+    while (interrupted)
+        pause();
 }
 
 // A championship writes its entrants and draw files as it goes. It runs in
@@ -104,8 +116,10 @@ int runChampionshipMode(const sim::SimOptions& options) {
     try {
         ScratchFolder scratch(options.folder);
         const sim::ChampionshipReport report = sim::runChampionships(options, scratch.path());
+        letAnInterruptionEndTheRun();
         sim::writeChampionshipJson(std::cout, report);
     } catch (const std::exception& error) {
+        letAnInterruptionEndTheRun();
         std::cerr << "Error: " << error.what() << "\n";
         return 1;
     }

@@ -10,8 +10,8 @@ set -euo pipefail
 # run in a terminal does.
 set -m
 
-sim=$1
-game=$2
+sim=$(realpath "$1")
+game=$(realpath "$2")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kickdeck-simtest-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
