@@ -133,7 +133,7 @@ void updateUserGameFolder(const fs::path& installed, const fs::path& user, std::
     const DeliveredRecord before = readDeliveredRecord(user);
     const bool known = before.state == DeliveredRecord::State::Whole;
     DeliveredSums after;
-    bool playerHadFiles = false;
+    int keptUnknown = 0; // differing files kept for want of a record
 
     fs::recursive_directory_iterator walk(installed, ec);
     if (ec)
@@ -154,30 +154,30 @@ void updateUserGameFolder(const fs::path& installed, const fs::path& user, std::
         if (name == kDeliveredRecordName)
             continue;
         const std::string content = readDelivered(it->path(), user);
-        if (fs::exists(fs::symlink_status(target, ec)))
-            playerHadFiles = true;
-        const auto recorded = known ? before.sums.find(name) : before.sums.end();
-        const std::string kept =
-            bringUpToDate(target, content, sha256Hex(content),
-                          recorded != before.sums.end() ? &recorded->second : nullptr, user);
+        const auto found = known ? before.sums.find(name) : before.sums.end();
+        const std::string* recorded = found != before.sums.end() ? &found->second : nullptr;
+        const std::string kept = bringUpToDate(target, content, sha256Hex(content), recorded, user);
+        if (kept.empty() && !recorded)
+            ++keptUnknown;
         if (!kept.empty() && isRecordableName(name))
             after.emplace(name, kept);
     }
 
     // Without a whole record every file that differs from the delivered one
-    // may be the player's, so none was replaced. A first start has nothing
-    // to say about it.
+    // may be the player's, so none was replaced. A folder that only lacks
+    // the record (a first start cut short) has nothing to report.
     const fs::path recordFile = user / kDeliveredRecordName;
+    const std::string kept = std::to_string(keptUnknown) +
+                             (keptUnknown == 1 ? " file that differs" : " files that differ") +
+                             " from the delivered copy kept as the player's";
     if (before.state == DeliveredRecord::State::Damaged)
-        log << quoted(recordFile) << " is damaged (" << before.damage
-            << "): no file that differs from the delivered copy was replaced\n";
-    else if (!known && playerHadFiles)
-        log << quoted(recordFile)
-            << " is missing: no file that differs from the delivered copy was replaced\n";
+        log << quoted(recordFile) << " is damaged (" << before.damage << "): " << kept << "\n";
+    else if (!known && keptUnknown > 0)
+        log << quoted(recordFile) << " is missing: " << kept << "\n";
     // Written last, so it never claims a version the folder does not hold.
     // Without it the next start only knows less, so a refusal here costs
     // the player no file and no start.
-    if (known && after == before.sums)
+    if ((known && after == before.sums) || after.empty())
         return;
     try {
         writeFileAtomically(recordFile, deliveredRecordText(after));

@@ -39,10 +39,11 @@ std::filesystem::path installedGameFolder(const std::filesystem::path& executabl
 // needed. A delivered file the player does not have (in any letter case) is
 // added; one the player has is replaced only when the folder's record of
 // deliveries shows it is still the version delivered before, so edited teams
-// and the chosen cardset stay. Without a whole record nothing is replaced,
-// and `log` gets one line saying so (a first start says nothing). Every file
-// goes through the durable writer, the record last. Throws GameFolderError
-// when a file cannot be had; a record that cannot be written is only logged.
+// and the chosen cardset stay. Without a whole record nothing is replaced:
+// a damaged record, or a missing one where files differ, gets one line in
+// `log` saying how many files were kept. Every file goes through the durable
+// writer, the record last. Throws GameFolderError when a file cannot be
+// had; a record that cannot be written is only logged.
 void updateUserGameFolder(const std::filesystem::path& installed, const std::filesystem::path& user,
                           std::ostream& log = std::clog);
 

@@ -145,6 +145,10 @@ TEST(GameFolder, WithoutAWholeRecordNothingIsReplaced) {
         const std::string log = install.start();
         EXPECT_EQ(lines(log), 1) << log;
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        // The guide and the edited team.
+        EXPECT_NE(log.find(": 2 files that differ from the delivered copy kept as the player's"),
+                  std::string::npos)
+            << log;
         EXPECT_NE(log.find(record.string()), std::string::npos) << log;
         EXPECT_EQ(install.player("Readme.htm"), "<p>guide, first edition</p>");
         EXPECT_EQ(install.player("Files/International1.kdk"), "edited teams");
@@ -155,6 +159,15 @@ TEST(GameFolder, WithoutAWholeRecordNothingIsReplaced) {
         EXPECT_EQ(install.player("cards/Classic/PassCard.gif"), "GIF89a fixed");
         EXPECT_EQ(install.player("Readme.htm"), "<p>guide, first edition</p>");
     }
+}
+
+TEST(GameFolder, AFirstStartCutShortBeforeTheRecordHasNothingToReport) {
+    Install install;
+    install.start();
+    fs::remove(install.user / kDeliveredRecordName);
+    fs::remove(install.user / "Readme.htm");
+    EXPECT_EQ(install.start(), "");
+    EXPECT_EQ(readDeliveredRecord(install.user).state, DeliveredRecord::State::Whole);
 }
 
 TEST(GameFolder, ARecordThatCannotBeWrittenCostsNoStart) {
