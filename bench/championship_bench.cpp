@@ -12,6 +12,7 @@
 #include "base/paths.h"
 #include "base/random.h"
 #include "support/tempfolder.h"
+#include "teams/entrantsfile.h"
 #include "teams/teamfiles.h"
 #include "tournament/championship.h"
 
@@ -38,14 +39,10 @@ void prepare(const test::TempFolder& scratch, const ChampionshipValues& values) 
     std::filesystem::remove_all(scratch.path() / "Files");
     std::filesystem::copy(resolvePath(builtGameFolder(), "Files"), scratch.path() / "Files",
                           std::filesystem::copy_options::recursive);
-    ItemWriter entrants;
+    std::vector<ChosenTeam> entrants;
     for (const TeamRef& ref : readEntrantList(scratch.path(), values.BaseName, values.TeamCount))
-        entrants.addInt(ref.CountryNo)
-            .addInt(ref.DivisionNo)
-            .addInt(ref.TeamNo)
-            .addBool(false)
-            .endLine();
-    entrants.save(resolvePath(scratch.path(), "Files\\TournamentTemp.kdk"));
+        entrants.push_back({ref, false});
+    writeEntrantsFile(scratch.path(), entrants);
 }
 
 void BM_WholeQualifyingAndFinals(benchmark::State& state) {

@@ -6,3 +6,9 @@ target_link_libraries(kickdeck-championship-screen-timing PRIVATE kickdeck_app
   kickdeck_test_support)
 target_compile_definitions(kickdeck-championship-screen-timing PRIVATE
   KICKDECK_DEFAULT_GAME_DIR="${KICKDECK_GAME_DIR}")
+
+# "Skip To My Match" over the 51-team qualifying stage until painted.
+add_executable(kickdeck-championship-skip-timing ${CMAKE_CURRENT_LIST_DIR}/championship_skip.cpp)
+target_link_libraries(kickdeck-championship-skip-timing PRIVATE kickdeck_app kickdeck_test_support)
+target_compile_definitions(kickdeck-championship-skip-timing PRIVATE
+  KICKDECK_DEFAULT_GAME_DIR="${KICKDECK_GAME_DIR}")

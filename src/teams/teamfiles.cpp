@@ -190,12 +190,13 @@ std::string teamRefText(const TeamRef& ref) {
            std::to_string(ref.TeamNo);
 }
 
-void expectEntry(ItemReader& reader, int number, int count, const char* what) {
+void expectEntry(ItemReader& reader, int number, int count, const char* what,
+                 const std::string& after) {
     if (!reader.atEnd())
         return;
     throw FileError::atLine(reader.fileName(), reader.nextLine(), 1, reader.itemsRead() + 1,
                             std::string(what) + " " + std::to_string(number) + " of " +
-                                std::to_string(count) + ", found the end of the file");
+                                std::to_string(count) + ", found the end of the file" + after);
 }
 
 TeamRef readGameTeamRef(ItemReader& reader, int& line) {
@@ -207,11 +208,12 @@ TeamRef readGameTeamRef(ItemReader& reader, int& line) {
     return ref;
 }
 
-std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vector<int>* lines) {
+std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vector<int>* lines,
+                                     const std::string& countSource) {
     std::vector<TeamRef> refs;
     std::vector<int> starts;
     for (int i = 0; i < teamCount; ++i) {
-        expectEntry(reader, i + 1, teamCount, "entrant");
+        expectEntry(reader, i + 1, teamCount, "entrant", countSource);
         int line = 0;
         const TeamRef ref = readGameTeamRef(reader, line);
         // A team listed twice would be one entrant short of the championship

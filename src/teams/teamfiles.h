@@ -57,8 +57,10 @@ TeamRef readGameTeamRef(ItemReader& reader, int& line);
 std::string teamRefText(const TeamRef& ref);
 
 // Before entry `number` of `count` a list that has ended says so, at the
-// line where the entry was due: "<what> 3 of 16, found the end of the file".
-void expectEntry(ItemReader& reader, int number, int count, const char* what);
+// line where the entry was due: "<what> 3 of 16, found the end of the file",
+// then `after`.
+void expectEntry(ItemReader& reader, int number, int count, const char* what,
+                 const std::string& after = {});
 
 struct CountryEntry {
     std::string name;
@@ -122,12 +124,14 @@ std::string entrantListName(const std::string& baseName);
 
 // The first `teamCount` entries of Files\<baseName>teams.kdk. Each entry is
 // checked as it is read against the game's team tables, and no team is
-// listed twice. `lines`, when given,
-// receives the line each entry starts on.
+// listed twice. `lines`, when given, receives the line each entry starts on.
+// `countSource`, said after a list that ends early, names where `teamCount`
+// comes from.
 std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
                                      const std::string& baseName, int teamCount);
 std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount,
-                                     std::vector<int>* lines = nullptr);
+                                     std::vector<int>* lines = nullptr,
+                                     const std::string& countSource = {});
 
 // Byte-level conversion, shared with the data tool.
 TeamRecord decodeTeamRecord(const std::vector<std::uint8_t>& bytes);

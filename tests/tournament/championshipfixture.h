@@ -62,7 +62,12 @@ inline TeamRef teamRef(int t) {
 // championship on it.
 class ChampionshipFixture : public ::testing::Test {
   protected:
-    ChampionshipFixture() { random.fallBackTo(7); }
+    // The championship's questions are answered No unless a test says
+    // otherwise.
+    ChampionshipFixture() {
+        random.fallBackTo(7);
+        messages.defaultAnswer = false;
+    }
 
     void writeTeams(int count, int (*skillOf)(int) = nullptr) {
         for (int t = 1; t <= count; ++t) {

@@ -10,6 +10,8 @@
 #include "base/itemfile.h"
 #include "base/paths.h"
 #include "base/random.h"
+#include "teams/entrantsfile.h"
+#include "teams/teamselection.h"
 #include "tournament/championship.h"
 #include "tournament/knockout.h"
 
@@ -70,17 +72,15 @@ ChampionshipReport runChampionships(const SimOptions& options,
     report.seed = options.seed.value_or(0);
 
     // The entrant list's teams, all played by the computer, as team
-    // selection hands them over.
+    // selection hands them over after the same checks.
+    const ChampionshipChoice choice{values.BaseName, values.TeamCount, values.RandomizeGroups,
+                                    kChampionshipListName, values.ListLine};
     const std::vector<TeamRef> refs =
-        readEntrantList(gameFolder, values.BaseName, values.TeamCount);
-    ItemWriter entrants;
+        readChampionshipEntrants(gameFolder, choice, readMasterList(gameFolder));
+    std::vector<ChosenTeam> entrants;
     std::map<std::tuple<int, int, int>, size_t> index;
     for (const TeamRef& ref : refs) {
-        entrants.addInt(ref.CountryNo)
-            .addInt(ref.DivisionNo)
-            .addInt(ref.TeamNo)
-            .addBool(false)
-            .endLine();
+        entrants.push_back({ref, false});
         const TeamRecord team = readTeamRecord(gameFolder, ref);
         index[{ref.CountryNo, ref.DivisionNo, ref.TeamNo}] = report.entrants.size();
         report.entrants.push_back({ref, displayName(team), team.TeamSkill, 0, 0});
@@ -94,7 +94,7 @@ ChampionshipReport runChampionships(const SimOptions& options,
     CountingMessages messages;
     // Nothing in a championship writes the entrants file, so one copy
     // serves every run.
-    entrants.save(resolvePath(gameFolder, "Files\\TournamentTemp.kdk"));
+    writeEntrantsFile(gameFolder, entrants);
     for (int run = 0; run < options.runs; ++run) {
         Championship championship(gameFolder, values, *random, messages);
         championship.setFixtureObserver([&](const FixtureReport& fixture) {
