@@ -1,7 +1,8 @@
 // The cards folder's listing: the input's lines are the entries a folder
 // could hold (any bytes but the separator), and the list the screen offers
-// must hold only names that are one plain path component a cardset file
-// can quote, each entry once, sorted without regard to case.
+// must hold only names that are one plain path component without control
+// characters, each entry once, sorted without regard to case. A name with a
+// double quote is listed, so the player is told why it cannot be chosen.
 #include "fuzzsupport.h"
 
 #include <algorithm>
@@ -28,15 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         return s;
     };
     for (size_t i = 0; i < list.size(); ++i) {
-        KICKDECK_FUZZ_CHECK(isCardsetName(list[i]));
+        KICKDECK_FUZZ_CHECK(isListedCardsetName(list[i]));
         KICKDECK_FUZZ_CHECK(isPlainComponent(list[i]));
-        KICKDECK_FUZZ_CHECK(list[i].find('"') == std::string::npos);
+        KICKDECK_FUZZ_CHECK(isCardsetName(list[i]) == cardsetNameProblem(list[i]).empty());
         if (i > 0)
             KICKDECK_FUZZ_CHECK(lower(list[i - 1]) <= lower(list[i]));
     }
     // Every entry that can be a cardset is offered.
-    const auto offered = static_cast<size_t>(std::count_if(
-        entries.begin(), entries.end(), [](const std::string& e) { return isCardsetName(e); }));
+    const auto offered =
+        static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](const std::string& e) {
+            return isListedCardsetName(e);
+        }));
     KICKDECK_FUZZ_CHECK(offered == list.size());
     return 0;
 }
