@@ -169,9 +169,9 @@ TEST_F(ArtworkTest, EveryCardsetHasAll31PicturesColouredByClass) {
             const auto cls = classOf.find(name);
             if (cls == classOf.end())
                 continue; // skill pictures belong to no class
-            // Classic: the band at the top; Floodlight: the rim down the side.
+            // Daylight cards: the band at the top; floodlit: the rim down the side.
             const QRgb sample =
-                std::string(set.folder) == "Classic" ? img.pixel(41, 6) : img.pixel(2, 60);
+                set.style.frame == CardFrame::Daylight ? img.pixel(41, 6) : img.pixel(2, 60);
             EXPECT_EQ(nearestClass(sample), cls->second);
         }
     }
@@ -200,7 +200,8 @@ TEST_F(ArtworkTest, EveryCardPictureHasClearCornersAndASolidFace) {
 
 TEST(CardLettering, EveryHeadingAndCaptionFitsAtAReadableSize) {
     app();
-    for (CardStyle style : {CardStyle::Classic, CardStyle::Floodlight}) {
+    for (const CardsetInfo& set : cardsets()) {
+        const CardStyle& style = set.style;
         std::vector<std::vector<CardLettering>> cards;
         for (const CardFace& face : cardFaces())
             cards.push_back(cardLettering(face, style));
@@ -210,8 +211,7 @@ TEST(CardLettering, EveryHeadingAndCaptionFitsAtAReadableSize) {
             ASSERT_EQ(card.size(), 2u);
             for (size_t i = 0; i < card.size(); ++i) {
                 const CardLettering& l = card[i];
-                SCOPED_TRACE(l.text.toStdString() +
-                             (style == CardStyle::Classic ? " classic" : " floodlight"));
+                SCOPED_TRACE(l.text.toStdString() + " " + set.folder);
                 EXPECT_GE(l.font.pixelSize(), minimumLetteringPixels(i == 0));
                 EXPECT_LE(QFontMetricsF(l.font).horizontalAdvance(l.text), l.box.width());
             }
@@ -228,12 +228,12 @@ TEST_F(ArtworkTest, PoorChancesTellApartFromChancesAtAGlance) {
     for (const char* poor : {"BChanceFreeKickCard.gif", "BChanceHeaderCard.gif",
                              "BChanceLongShotCard.gif", "BChanceNormalCard.gif"})
         EXPECT_EQ(headings[poor], "HALF CHANCE") << poor;
-    // Their own shade of the chance colour: the band (Classic) and the rim
-    // (Floodlight) differ from a real chance's, yet still read as a chance.
+    // Their own shade of the chance colour: the band (daylight cards) and the
+    // rim (floodlit) differ from a real chance's, yet still read as a chance.
     for (const CardsetInfo& set : cardsets()) {
         SCOPED_TRACE(set.folder);
-        const bool classic = std::string(set.folder) == "Classic";
-        const QPoint at = classic ? QPoint(41, 6) : QPoint(2, 60);
+        const bool daylight = set.style.frame == CardFrame::Daylight;
+        const QPoint at = daylight ? QPoint(41, 6) : QPoint(2, 60);
         const QRgb chance = load(fs::path("cards") / set.folder / "ChanceNormalCard.gif").pixel(at);
         const QRgb poor = load(fs::path("cards") / set.folder / "BChanceNormalCard.gif").pixel(at);
         EXPECT_EQ(nearestClass(poor), "chance");
@@ -339,7 +339,7 @@ TEST_F(ArtworkTest, SameSourcesGiveTheSameBytes) {
                   readWholeFile(again.path() / f.relative));
         ++compared;
     }
-    EXPECT_EQ(compared, 15 + 2 * 31 + 2);
+    EXPECT_EQ(compared, 2 * (15 + 2 * 31 + 2));
     EXPECT_EQ(readWholeFile(folder_->path() / "Readme.htm"),
               readWholeFile(again.path() / "Readme.htm"));
 }
