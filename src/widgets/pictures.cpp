@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include <QGuiApplication>
+#include <QImageReader>
+
 #include <jpeglib.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -212,18 +215,72 @@ QImage decodeCommonPicture(const std::string& data) {
     return QImage();
 }
 
-QImage loadPicture(const std::filesystem::path& folder, const QString& name) {
-    const std::filesystem::path path = resolvePath(folder, name.toStdString());
+double pictureRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+std::filesystem::path sharperPictureName(const std::filesystem::path& file) {
+    std::filesystem::path name = file.stem();
+    name += "@2x";
+    name += file.extension();
+    return file.parent_path() / name;
+}
+
+QSize logicalSize(const QImage& picture) {
+    return picture.deviceIndependentSize().toSize();
+}
+
+namespace {
+
+QImage decodePicture(const std::filesystem::path& path) {
+    QImage image = decodeFile(path);
+    if (image.isNull())
+        image = QImage(QString::fromStdString(path.string()));
+    return image;
+}
+
+// The picture's "@2x" copy, or a null image where there is none fit to
+// stand in for it. Only the picture's header is read to learn its size.
+QImage sharperCopy(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path name = sharperPictureName(path);
+    const std::filesystem::path copy = resolvePath(path.parent_path(), name.filename().string());
+    if (!std::filesystem::is_regular_file(copy, ec))
+        return QImage();
+    QImage image = decodePicture(copy);
+    if (image.isNull())
+        return QImage();
+    const QSize size = QImageReader(QString::fromStdString(path.string())).size();
+    if (!size.isValid() || image.size() != size * 2)
+        return QImage();
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+} // namespace
+
+QImage loadPictureFile(const std::filesystem::path& path, double ratio) {
     const std::string shown = path.generic_string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw FileError(shown, 0, "the picture is missing");
-    QImage image = decodeFile(path);
-    if (image.isNull())
-        image = QImage(QString::fromStdString(path.string()));
+    if (ratio > 1) {
+        QImage sharper = sharperCopy(path);
+        if (!sharper.isNull())
+            return sharper;
+    }
+    QImage image = decodePicture(path);
     if (image.isNull())
         throw FileError(shown, 0, "not a BMP, GIF, JPEG or ICO picture that can be read");
     return image;
+}
+
+QImage loadPicture(const std::filesystem::path& folder, const QString& name, double ratio) {
+    return loadPictureFile(resolvePath(folder, name.toStdString()), ratio);
+}
+
+QImage loadPicture(const std::filesystem::path& folder, const QString& name) {
+    return loadPicture(folder, name, pictureRatio());
 }
 
 QImage tryLoadPicture(const std::filesystem::path& folder, const QString& name) {
