@@ -344,6 +344,73 @@ TEST_F(ArtworkTest, SameSourcesGiveTheSameBytes) {
               readWholeFile(again.path() / "Readme.htm"));
 }
 
+// The mean difference of two pictures of one size, over the pixels both
+// show (0 to 255 a channel); a clear pixel in one and not the other counts
+// as the largest difference.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            const bool pClear = qAlpha(p) < 128, qClear = qAlpha(q) < 128;
+            if (pClear != qClear)
+                sum += 255;
+            else if (!pClear)
+                sum += (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                        std::abs(qBlue(p) - qBlue(q))) /
+                       3.0;
+        }
+    return sum / (double(x.width()) * x.height());
+}
+
+// True when every 2 x 2 block is one colour: an enlargement, not a drawing.
+bool madeOfDoubledPixels(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+                image.pixel(x + 1, y + 1) != c)
+                return false;
+        }
+    return true;
+}
+
+TEST_F(ArtworkTest, EveryPictureIsDrawnAgainAtTwiceItsSize) {
+    std::map<fs::path, int> scaleOf;
+    for (const WrittenFile& f : written_)
+        scaleOf[f.relative] = f.scale;
+    int pairs = 0;
+    for (const WrittenFile& f : written_) {
+        if (f.scale != 1)
+            continue;
+        SCOPED_TRACE(f.relative.generic_string());
+        const fs::path copy = scaledName(f.relative, 2);
+        ASSERT_EQ(scaleOf[copy], 2) << "no 2x copy beside it";
+        ++pairs;
+        QImageReader plainReader(QString::fromStdString((folder_->path() / f.relative).string()));
+        QImageReader copyReader(QString::fromStdString((folder_->path() / copy).string()));
+        EXPECT_EQ(copyReader.format(), plainReader.format());
+        const QImage plain = plainReader.read(), sharp = copyReader.read();
+        ASSERT_EQ(sharp.size(), plain.size() * 2);
+        // The same picture when reduced to the 1x size: nothing drawn in the
+        // wrong place, at the wrong size or in other colours. The small
+        // hard-edged icons differ most, along their edges (about 15 today);
+        // a part drawn out of place differs by far more.
+        const QImage reduced =
+            sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(plain, reduced), 20.0);
+        // ...but with the detail of its own pixels.
+        EXPECT_FALSE(madeOfDoubledPixels(sharp));
+    }
+    EXPECT_EQ(pairs, 15 + 2 * 31 + 2);
+    EXPECT_EQ(scaledName("cards/Classic/PassCard.gif", 2),
+              fs::path("cards/Classic/PassCard@2x.gif"));
+    EXPECT_EQ(scaledName("Cups/ValoCup.gif", 1), fs::path("Cups/ValoCup.gif"));
+}
+
 TEST_F(ArtworkTest, ContactSheetHoldsEveryPicture) {
     const QImage sheet = load("sheet.png");
     ASSERT_FALSE(sheet.isNull());

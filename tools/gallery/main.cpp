@@ -61,7 +61,8 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>>& cells, int co
     }
     const int pad = 12, captionH = 20;
     const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
-    const int sheetW = pad + columns * (cellW + pad), sheetH = pad + rows * (cellH + captionH + pad);
+    const int sheetW = pad + columns * (cellW + pad),
+              sheetH = pad + rows * (cellH + captionH + pad);
     QImage sheet(int(std::ceil(sheetW * ratio)), int(std::ceil(sheetH * ratio)),
                  QImage::Format_RGB32);
     sheet.setDevicePixelRatio(ratio);
