@@ -194,6 +194,38 @@ QImage decodeBmp(const std::string& d) {
     return image;
 }
 
+// A picture's size from its header alone: JPEG and BMP read here, like the
+// pictures themselves, so that learning a backdrop's size costs no look
+// through Qt's image plugins; other formats from Qt's reader.
+QSize pictureFileSize(const std::filesystem::path& path) {
+    std::string data;
+    try {
+        data = readWholeFile(path);
+    } catch (const FileError&) {
+        return QSize();
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+    if (data.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+        JpegErrors errors{};
+        jpeg_decompress_struct info{};
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = jpegFailed;
+        errors.manager.emit_message = jpegMessage;
+        QSize size;
+        if (readJpegHeader(&info, &errors, data))
+            size = QSize(int(info.image_width), int(info.image_height));
+        jpeg_destroy_decompress(&info);
+        return size;
+    }
+    if (data.size() >= 26 && data[0] == 'B' && data[1] == 'M' && le32(data, 14) >= 40) {
+        const auto height = std::int32_t(le32(data, 22));
+        if (height == INT32_MIN)
+            return QSize();
+        return QSize(std::int32_t(le32(data, 18)), height < 0 ? -height : height);
+    }
+    return QImageReader(QString::fromStdString(path.string())).size();
+}
+
 QImage decodeFile(const std::filesystem::path& path) {
     std::string data;
     try {
@@ -250,7 +282,7 @@ QImage sharperCopy(const std::filesystem::path& path) {
     QImage image = decodePicture(copy);
     if (image.isNull())
         return QImage();
-    const QSize size = QImageReader(QString::fromStdString(path.string())).size();
+    const QSize size = pictureFileSize(path);
     if (!size.isValid() || image.size() != size * 2)
         return QImage();
     image.setDevicePixelRatio(2);

@@ -65,10 +65,10 @@ class SharpPicturesTest : public QObject {
 };
 
 void SharpPicturesTest::copyChosenByRatio_data() {
-    QTest::addColumn<QString>("copy");     // what stands beside "cards/Set/Pass.bmp"
-    QTest::addColumn<double>("ratio");     // the ratio asked for
-    QTest::addColumn<QString>("asked");    // the name the screen reads
-    QTest::addColumn<bool>("takesCopy");   // the @2x copy is shown
+    QTest::addColumn<QString>("copy");   // what stands beside "cards/Set/Pass.bmp"
+    QTest::addColumn<double>("ratio");   // the ratio asked for
+    QTest::addColumn<QString>("asked");  // the name the screen reads
+    QTest::addColumn<bool>("takesCopy"); // the @2x copy is shown
     QTest::newRow("2x copy at ratio 2") << "good" << 2.0 << "cards/Set/Pass.bmp" << true;
     QTest::newRow("2x copy at 150 %") << "good" << 1.5 << "cards/Set/Pass.bmp" << true;
     QTest::newRow("2x copy at 125 %") << "good" << 1.25 << "cards/Set/Pass.bmp" << true;
@@ -157,7 +157,8 @@ void SharpPicturesTest::everyDeliveredPictureHasItsSharpCopy() {
     QImage file(QString::fromStdString(copy.string()));
     QVERIFY(!file.isNull());
     file.setDevicePixelRatio(2);
-    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+             file.convertToFormat(QImage::Format_ARGB32));
     // The button pictures go through the button's own loading.
     QCOMPARE(HoverPicture::load(game, name).image.devicePixelRatio(), 2.0);
 }
