@@ -88,32 +88,29 @@ void drawFocusRect(QImage& surface, const QRect& rect) {
 
 namespace {
 
-bool onHighResolution(const QPainter& painter, const QImage& picture) {
-    return painter.device()->devicePixelRatio() != 1 || picture.devicePixelRatio() != 1;
+// On a high-resolution screen, or for a picture loaded for one, a picture
+// that is scaled is smoothed; on a plain screen a plain picture is drawn
+// exactly as it always was.
+template <class Target>
+void drawSmoothedWhereSharp(QPainter& painter, const Target& target, const QImage& picture) {
+    const bool sharp = painter.device()->devicePixelRatio() != 1 || picture.devicePixelRatio() != 1;
+    if (sharp) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    painter.drawImage(target, picture);
+    if (sharp)
+        painter.restore();
 }
 
 } // namespace
 
 void drawPicture(QPainter& painter, QPointF at, const QImage& picture) {
-    if (!onHighResolution(painter, picture)) {
-        painter.drawImage(at, picture);
-        return;
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(at, picture);
-    painter.restore();
+    drawSmoothedWhereSharp(painter, at, picture);
 }
 
 void drawPicture(QPainter& painter, const QRectF& target, const QImage& picture) {
-    if (!onHighResolution(painter, picture)) {
-        painter.drawImage(target, picture);
-        return;
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture);
-    painter.restore();
+    drawSmoothedWhereSharp(painter, target, picture);
 }
 
 QImage controlSurface(QSize size, qreal ratio) {

@@ -114,12 +114,25 @@ void makePagesAtOnce(QImage& image) {
 #endif
 }
 
-QImage decodeJpeg(const std::string& data) {
+// A decompressor with the game's error handling. Destroying it is safe on a
+// half-made decompressor too: it frees what was made.
+struct JpegDecoder {
     JpegErrors errors{};
     jpeg_decompress_struct info{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jpegFailed;
-    errors.manager.emit_message = jpegMessage;
+    JpegDecoder() {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = jpegFailed;
+        errors.manager.emit_message = jpegMessage;
+    }
+    ~JpegDecoder() { jpeg_destroy_decompress(&info); }
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+};
+
+QImage decodeJpeg(const std::string& data) {
+    JpegDecoder decoder;
+    jpeg_decompress_struct& info = decoder.info;
+    JpegErrors& errors = decoder.errors;
 
     QImage image;
     if (readJpegHeader(&info, &errors, data) && simpleJpeg(info)) {
@@ -138,8 +151,6 @@ QImage decodeJpeg(const std::string& data) {
             image = QImage();
         }
     }
-    // Safe on a half-made decompressor too: it frees what was made.
-    jpeg_destroy_decompress(&info);
     return image;
 }
 
@@ -206,16 +217,10 @@ QSize pictureFileSize(const std::filesystem::path& path) {
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
     if (data.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
-        JpegErrors errors{};
-        jpeg_decompress_struct info{};
-        info.err = jpeg_std_error(&errors.manager);
-        errors.manager.error_exit = jpegFailed;
-        errors.manager.emit_message = jpegMessage;
-        QSize size;
-        if (readJpegHeader(&info, &errors, data))
-            size = QSize(int(info.image_width), int(info.image_height));
-        jpeg_destroy_decompress(&info);
-        return size;
+        JpegDecoder decoder;
+        if (!readJpegHeader(&decoder.info, &decoder.errors, data))
+            return QSize();
+        return QSize(int(decoder.info.image_width), int(decoder.info.image_height));
     }
     if (data.size() >= 26 && data[0] == 'B' && data[1] == 'M' && le32(data, 14) >= 40) {
         const auto height = std::int32_t(le32(data, 22));

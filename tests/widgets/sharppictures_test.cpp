@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "base/paths.h"
+#include "support/doubledpixels.h"
 #include "support/tempfolder.h"
 #include "support/testenv.h"
 #include "widgets/gameicon.h"
@@ -32,20 +33,6 @@ void savePicture(const test::TempFolder& folder, const std::string& name, const 
     const fs::path path = folder.path() / name;
     fs::create_directories(path.parent_path());
     QVERIFY(image.save(QString::fromStdString(path.string())));
-}
-
-// True when every 2 x 2 block of the image is one colour: a picture drawn
-// at half the pixels and enlarged.
-bool madeOfDoubledPixels(const QImage& shown) {
-    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y + 1 < image.height(); y += 2)
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb c = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
-                image.pixel(x + 1, y + 1) != c)
-                return false;
-        }
-    return true;
 }
 
 } // namespace
@@ -192,14 +179,14 @@ void SharpPicturesTest::buttonFaceIsDrawnAtTheScreensPixels() {
     button.setBGPicture(HoverPicture::fromImage(texture));
     const QImage shown = button.grab().toImage();
     QCOMPARE(shown.size(), QSize(240, 60));
-    QVERIFY(!madeOfDoubledPixels(shown));
+    QVERIFY(!test::madeOfDoubledPixels(shown));
 
     HoverCommand plain;
     plain.resize(120, 30);
     plain.setCaption(QStringLiteral("Start VALO 2004"));
     plain.setStyleBits(HoverCommand::Thin);
     const QImage face = plain.grab().toImage();
-    QVERIFY(!madeOfDoubledPixels(face));
+    QVERIFY(!test::madeOfDoubledPixels(face));
 }
 
 void SharpPicturesTest::windowIconIsTheSharpOne() {

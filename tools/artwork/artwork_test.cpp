@@ -17,6 +17,7 @@
 #include "cardfaces.h"
 #include "giffile.h"
 #include "penaltygoal.h"
+#include "support/doubledpixels.h"
 #include "support/tempfolder.h"
 
 namespace kickdeck::artwork {
@@ -365,19 +366,6 @@ double meanDifference(const QImage& a, const QImage& b) {
     return sum / (double(x.width()) * x.height());
 }
 
-// True when every 2 x 2 block is one colour: an enlargement, not a drawing.
-bool madeOfDoubledPixels(const QImage& picture) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y + 1 < image.height(); y += 2)
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb c = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
-                image.pixel(x + 1, y + 1) != c)
-                return false;
-        }
-    return true;
-}
-
 TEST_F(ArtworkTest, EveryPictureIsDrawnAgainAtTwiceItsSize) {
     std::map<fs::path, int> scaleOf;
     for (const WrittenFile& f : written_)
@@ -403,7 +391,7 @@ TEST_F(ArtworkTest, EveryPictureIsDrawnAgainAtTwiceItsSize) {
             sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LT(meanDifference(plain, reduced), 20.0);
         // ...but with the detail of its own pixels.
-        EXPECT_FALSE(madeOfDoubledPixels(sharp));
+        EXPECT_FALSE(test::madeOfDoubledPixels(sharp));
     }
     EXPECT_EQ(pairs, 15 + 2 * 31 + 2);
     EXPECT_EQ(scaledName("cards/Classic/PassCard.gif", 2),
