@@ -9,6 +9,7 @@
 #include "support/doubledpixels.h"
 #include "support/tempfolder.h"
 #include "support/testenv.h"
+#include "widgets/drawing.h"
 #include "widgets/gameicon.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -180,6 +181,8 @@ void SharpPicturesTest::buttonFaceIsDrawnAtTheScreensPixels() {
     const QImage shown = button.grab().toImage();
     QCOMPARE(shown.size(), QSize(240, 60));
     QVERIFY(!test::madeOfDoubledPixels(shown));
+    // A keyed picture beside the caption keeps standing for its own size.
+    QCOMPARE(logicalSize(keyOutTopLeft(texture)), QSize(160, 32));
 
     HoverCommand plain;
     plain.resize(120, 30);
