@@ -47,6 +47,14 @@ QImage grabWidget(QWidget& widget) {
     return widget.grab().toImage();
 }
 
+QImage standInPicture(int width, int height) {
+    const int ratio = std::max(1, int(std::ceil(pictureRatio())));
+    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
+    if (ratio != 1)
+        image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 QImage contactSheet(const std::vector<std::pair<QString, QImage>>& cells, int columns) {
     columns = std::max(1, columns);
     // Laid out in window coordinates, with as many pixels as the shots have:
