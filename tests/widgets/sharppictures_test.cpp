@@ -14,6 +14,7 @@
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/pictures.h"
+#include "widgets/screenwindow.h"
 
 using namespace kickdeck;
 namespace fs = std::filesystem;
@@ -49,6 +50,7 @@ class SharpPicturesTest : public QObject {
     void everyDeliveredPictureHasItsSharpCopy();
     void sharpPictureIsShownPixelForPixel();
     void buttonFaceIsDrawnAtTheScreensPixels();
+    void grabbedBackgroundLinesUpWithTheWindow();
     void windowIconIsTheSharpOne();
 };
 
@@ -190,6 +192,26 @@ void SharpPicturesTest::buttonFaceIsDrawnAtTheScreensPixels() {
     plain.setStyleBits(HoverCommand::Thin);
     const QImage face = plain.grab().toImage();
     QVERIFY(!test::madeOfDoubledPixels(face));
+}
+
+void SharpPicturesTest::grabbedBackgroundLinesUpWithTheWindow() {
+    // A button that shows what lies behind it shows the window's own pixels
+    // at its place, pixel for pixel, not a copy from elsewhere or enlarged.
+    QImage back = pattern(200, 120, 5);
+    back.setDevicePixelRatio(2);
+    ScreenWindow window(QStringLiteral("Behind"), 100 * 15, 60 * 15);
+    window.setBackgroundPicture(back);
+    auto* button = new HoverCommand(&window);
+    button->setGeometry(30, 20, 40, 16);
+    button->setCaption(QString());
+    button->setStyleBits(HoverCommand::NoEdge);
+    button->setGrabBG(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(80, 32));
+    for (const QPoint at : {QPoint(0, 0), QPoint(79, 31), QPoint(41, 17)})
+        QCOMPARE(shown.pixel(at), back.pixel(at + QPoint(60, 40)));
 }
 
 void SharpPicturesTest::windowIconIsTheSharpOne() {
