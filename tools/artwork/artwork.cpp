@@ -56,9 +56,10 @@ fs::path scaledName(const fs::path& relative, int scale) {
 
 const std::vector<const char*>& pictureSetNames() {
     static const std::vector<const char*> names = {
-        "Back1.jpg",     "Back2.jpg",       "title.gif",    "OptionBack.bmp", "PinkBack.bmp",
-        "CPU.gif",       "Human.gif",       "CardBack.bmp", "football.gif",   "ValoIcon1.jpg",
-        "ValoIcon2.jpg", "PenaltyBack.jpg", "PenBall.gif",  "PenGlove.gif",   "PenSave.gif"};
+        "Back1.jpg",    "Back2.jpg",     "title.gif",     "OptionBack.bmp",
+        "PinkBack.bmp", "CPU.gif",       "Human.gif",     "CardBack.bmp",
+        "football.gif", "ValoIcon1.jpg", "ValoIcon2.jpg", "PenaltyBack.jpg",
+        "PenBall.gif",  "PenGlove.gif",  "PenSave.gif",   "HumanMarker.gif"};
     return names;
 }
 
@@ -157,6 +158,7 @@ std::vector<Picture> backdropPictures() {
         {"Human.gif", drawHumanIcon, true},
         {"CardBack.bmp", drawCardBack, true},
         {"football.gif", drawFixtureMarker, true},
+        {"HumanMarker.gif", drawHumanMarker, true},
         {"ValoIcon1.jpg", [](double scale) { return drawChampionshipIcon(1, scale); }, false},
         {"ValoIcon2.jpg", [](double scale) { return drawChampionshipIcon(2, scale); }, false},
         {"PenaltyBack.jpg", drawPenaltyBack, false},

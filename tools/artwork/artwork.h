@@ -43,7 +43,8 @@ const std::vector<CardsetInfo>& cardsets();
 // numbers them.
 const std::vector<const char*>& cardsetPictureNames();
 
-// The picture set's file names.
+// The picture set's file names, as the game reads them; each has its 2x copy
+// beside it.
 const std::vector<const char*>& pictureSetNames();
 
 // Draws and writes everything; returns the files in the order written.

@@ -67,13 +67,14 @@ struct Expected {
 
 TEST_F(ArtworkTest, PictureSetFilesOpenInTheirFormatAtTheirSize) {
     const Expected pictures[] = {
-        {"Back1.jpg", "jpeg", 812, 568, false},     {"Back2.jpg", "jpeg", 812, 568, false},
-        {"title.gif", "gif", 401, 40, true},        {"CPU.gif", "gif", 17, 15, true},
-        {"Human.gif", "gif", 17, 15, true},         {"CardBack.bmp", "bmp", 83, 121, true},
-        {"football.gif", "gif", 31, 25, true},      {"ValoIcon1.jpg", "jpeg", 150, 185, false},
-        {"ValoIcon2.jpg", "jpeg", 150, 185, false}, {"PenaltyBack.jpg", "jpeg", 600, 566, false},
-        {"PenBall.gif", "gif", 45, 45, true},       {"PenGlove.gif", "gif", 45, 45, true},
-        {"PenSave.gif", "gif", 45, 45, true},
+        {"Back1.jpg", "jpeg", 812, 568, false},      {"Back2.jpg", "jpeg", 812, 568, false},
+        {"title.gif", "gif", 401, 40, true},         {"CPU.gif", "gif", 17, 15, true},
+        {"Human.gif", "gif", 17, 15, true},          {"CardBack.bmp", "bmp", 83, 121, true},
+        {"football.gif", "gif", 31, 25, true},       {"ValoIcon1.jpg", "jpeg", 150, 185, false},
+        {"ValoIcon2.jpg", "jpeg", 150, 185, false},  {"PenaltyBack.jpg", "jpeg", 600, 566, false},
+        {"PenBall.gif", "gif", 45, 45, true},        {"PenGlove.gif", "gif", 45, 45, true},
+        {"PenSave.gif", "gif", 45, 45, true},        {"HumanMarker.gif", "gif", 16, 16, true},
+        {"HumanMarker@2x.gif", "gif", 32, 32, true},
     };
     for (const Expected& e : pictures) {
         SCOPED_TRACE(e.name);
@@ -340,7 +341,7 @@ TEST_F(ArtworkTest, SameSourcesGiveTheSameBytes) {
                   readWholeFile(again.path() / f.relative));
         ++compared;
     }
-    EXPECT_EQ(compared, 2 * (15 + 2 * 31 + 2));
+    EXPECT_EQ(compared, 2 * (static_cast<int>(pictureSetNames().size()) + 2 * 31 + 2));
     EXPECT_EQ(readWholeFile(folder_->path() / "Readme.htm"),
               readWholeFile(again.path() / "Readme.htm"));
 }
@@ -393,7 +394,7 @@ TEST_F(ArtworkTest, EveryPictureIsDrawnAgainAtTwiceItsSize) {
         // ...but with the detail of its own pixels.
         EXPECT_FALSE(test::madeOfDoubledPixels(sharp));
     }
-    EXPECT_EQ(pairs, 15 + 2 * 31 + 2);
+    EXPECT_EQ(pairs, static_cast<int>(pictureSetNames().size()) + 2 * 31 + 2);
     EXPECT_EQ(scaledName("cards/Classic/PassCard.gif", 2),
               fs::path("cards/Classic/PassCard@2x.gif"));
     EXPECT_EQ(scaledName("Cups/ValoCup.gif", 1), fs::path("Cups/ValoCup.gif"));

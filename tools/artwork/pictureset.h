@@ -15,6 +15,7 @@ QImage drawCpuIcon(double scale);       // 17 x 15
 QImage drawHumanIcon(double scale);     // 17 x 15
 QImage drawCardBack(double scale);      // 83 x 121
 QImage drawFixtureMarker(double scale); // 31 x 25
+QImage drawHumanMarker(double scale);   // 16 x 16, beside a human team's name
 QImage drawChampionshipIcon(int which,
                             double scale); // 150 x 185; 1 finals, 2 qualifying and finals
 QImage drawPenBall(double scale);          // 45 x 45

@@ -7,6 +7,7 @@
 #include "tournament/stagerecord.h"
 #include "tournament/ui/tournamentselectlayout.h"
 #include "widgets/imagebox.h"
+#include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/pictures.h"
 
@@ -28,6 +29,13 @@ FrmTournamentSelect::FrmTournamentSelect(const ShellState& shell, ChampionshipVa
     box.setColor(QPalette::Base, Qt::white);
     box.setColor(QPalette::Text, Qt::black);
     chkRandomize_->setPalette(box);
+    // The box's text ticks it, as a check box's text does on the desktop.
+    auto* text = findControl<Label>(this, QStringLiteral("Label1"));
+    Q_ASSERT(text);
+    connect(text, &Label::clicked, this, [this] {
+        chkRandomize_->setFocus(Qt::MouseFocusReason);
+        chkRandomize_->toggle();
+    });
     for (int n = 1; n <= 2; ++n) {
         auto* option = findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n));
         Q_ASSERT(option);
@@ -56,7 +64,7 @@ void FrmTournamentSelect::imgOptionClick(int n) {
     ChampionshipEntry entry;
     try {
         entry = readChampionship(programFolder_, n);
-        checkStageCount(programFolder_, entry.BaseName, entry.StageCount, n);
+        checkStageCount(programFolder_, entry.BaseName, entry.StageCount, entry.Line);
     } catch (const FileError& error) {
         // Without its line there is nothing to start: back to the title,
         // the values as they were.
