@@ -1,6 +1,5 @@
 #include "teams/ui/frmteamselect.h"
 
-#include "base/fileerror.h"
 #include "teams/ui/teamselectlayout.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -53,13 +52,7 @@ FrmTeamSelect::FrmTeamSelect(const ShellState& shell, const ChampionshipChoice& 
 }
 
 void FrmTeamSelect::loadPictures(const std::filesystem::path& folder) {
-    auto attempt = [this](auto&& load) {
-        try {
-            load();
-        } catch (const FileError& error) {
-            loadErrors_.push_back(error.what());
-        }
-    };
+    auto attempt = [this](auto&& load) { attemptPictureLoad(loadErrors_, load); };
     attempt([&] { setBackgroundPicture(loadPicture(folder, QStringLiteral("Back1.jpg"))); });
     attempt([&] {
         const HoverPicture back = HoverPicture::load(folder, QStringLiteral("OptionBack.bmp"));
