@@ -7,6 +7,7 @@
 #include <QRect>
 
 class QPainter;
+class QPaintDevice;
 
 namespace kickdeck {
 
@@ -25,6 +26,9 @@ void drawEdge(QPainter& painter, const QRect& rect, Edge edge, const QPalette& p
 // A dotted focus rectangle: every other pixel of the one-pixel frame just
 // inside `rect` is inverted, so it shows on any background.
 void drawFocusRect(QImage& surface, const QRect& rect);
+// The same straight onto a control that paints on its window's picture (a
+// transparent label, a picture place), where there is no surface of its own.
+void paintFocusRect(QPaintDevice& device, const QRect& rect);
 
 // A copy of `source` in which every pixel of the `key` colour (and every
 // pixel that was already fully transparent) is transparent.

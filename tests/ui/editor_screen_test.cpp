@@ -155,8 +155,9 @@ class EditorScreenTest : public QObject {
 
     void tabVisitsTheColourBoxesRedBlueGreen() {
         Editor e;
-        const QStringList order = {"cmbDivision",     "txtTeamName",     "txtSkill",
-                                   "txtCoefficient",  "txtBackColour_1", "txtBackColour_3",
+        // The team list is one stop, on the team being edited.
+        const QStringList order = {"cmbDivision",     "lblTeamName_1",   "txtTeamName",
+                                   "txtSkill",        "txtCoefficient",  "txtBackColour_1", "txtBackColour_3",
                                    "txtBackColour_2", "txtForeColour_1", "txtForeColour_3",
                                    "txtForeColour_2", "cmdSubmit"};
         QCOMPARE(e.focused(), QString("cmbCountry"));

@@ -4,7 +4,11 @@
 #include <QKeyEvent>
 
 #include "base/fileerror.h"
+#include "match/matchspeech.h"
 #include "match/ui/frmpenalty.h"
+#include "shell/cardnames.h"
+#include "widgets/accessibility.h"
+#include "widgets/choicegroup.h"
 #include "match/ui/matchlayout.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -96,6 +100,70 @@ void FrmMatch::buildScreen() {
         pic_[place] = requireControl<ImageBox>(this, indexedName("pic", place));
     cmdKickOff_ = requireControl<HoverCommand>(this, "cmdKickOff");
     connectControls();
+    buildKeyboard();
+}
+
+void FrmMatch::buildKeyboard() {
+    // The card places are one stop; the arrows walk them and Space or Enter
+    // turns the one that has the focus, as a click does.
+    std::vector<QWidget*> places;
+    for (int place = 1; place <= kCardPlaces; ++place)
+        places.push_back(pic_[place]);
+    new ChoiceGroup(this, places);
+    // The cards first, as they stand above the rest; then left to right
+    // along the bottom: side 1's commands, the kick-off button, side 2's.
+    std::vector<QWidget*> order = places;
+    order.insert(order.end(), {cmdAllOut_[1], cmdPossession_[1], cmdOffside_[1]});
+    for (int k = 4; k >= 1; --k)
+        order.push_back(cmdSub_[1][k]);
+    order.insert(order.end(), {cmdTime_[1], cmdAttack_[1], cmdDefend_[1], cmdKickOff_,
+                               cmdAttack_[2], cmdDefend_[2], cmdTime_[2]});
+    for (int k = 1; k <= 4; ++k)
+        order.push_back(cmdSub_[2][k]);
+    order.insert(order.end(), {cmdOffside_[2], cmdPossession_[2], cmdAllOut_[2]});
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (int s = 1; s <= 2; ++s) {
+        const QString side = s == 1 ? QStringLiteral(", home side") : QStringLiteral(", away side");
+        for (PictureButton* button :
+             {cmdAllOut_[s], cmdTime_[s], cmdPossession_[s], cmdOffside_[s], cmdAttack_[s],
+              cmdDefend_[s]})
+            button->setAccessibleName(
+                (button->toolTip().isEmpty() ? button->text() : button->toolTip()) + side);
+        for (int k = 1; k <= 4; ++k)
+            cmdSub_[s][k]->setAccessibleName(cmdSub_[s][k]->toolTip() + side);
+    }
+}
+
+void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
+    // Names follow what the screen shows; what a player must hear at once
+    // (a goal, a new line of commentary, a new turn) is announced.
+    for (int place = 1; place <= kCardPlaces; ++place) {
+        const QString name = toQString(cardPlaceName(place, v.pic[place].picture.name));
+        if (pic_[place]->accessibleName() != name)
+            pic_[place]->setAccessibleName(name);
+    }
+    for (int s = 1; s <= 2; ++s) {
+        const QString score = toQString(scoreText(v, s));
+        if (lblScore_[s]->accessibleName() != score) {
+            lblScore_[s]->setAccessibleName(score);
+            if (before && before->lblScore[s].text != v.lblScore[s].text)
+                announce(lblScore_[s]);
+        }
+        picUser_[s]->setAccessibleName(v.picUser[s].name == "Human.gif"
+                                           ? QStringLiteral("Human controlled")
+                                           : QStringLiteral("Computer controlled"));
+    }
+    for (int line = 1; line <= 3; ++line)
+        if (before && before->lblCommentary[line].text != v.lblCommentary[line].text &&
+            !v.lblCommentary[line].text.empty())
+            announce(lblCommentary_[line]);
+    const QString turn = toQString(turnText(engine_.state(), v));
+    if (shpBigScreen_->accessibleName() != turn) {
+        shpBigScreen_->setAccessibleName(turn);
+        if (!turn.isEmpty())
+            announce(shpBigScreen_);
+    }
 }
 
 void FrmMatch::connectControls() {
@@ -396,6 +464,8 @@ void FrmMatch::renderAll(bool force) {
     syncTimer(timerAIRun_, v.timerAIRun, before && before->timerAIRunStarts != v.timerAIRunStarts);
     if (!before || before->enabled != v.enabled)
         setEnabled(v.enabled);
+
+    renderSpeech(v, before);
 
     const bool openPenalty = v.penaltyRequested && !penalty_;
     const bool closeNow = v.closeRequested;

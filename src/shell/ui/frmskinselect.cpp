@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "base/fileerror.h"
+#include "shell/cardnames.h"
 #include "shell/ui/skinselectlayout.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -56,12 +57,22 @@ FrmSkinSelect::FrmSkinSelect(ShellState& shell, Messages& messages, QWidget* par
     lblError_ = requireControl<Label>(this, QStringLiteral("lblError"));
     cmdBack_ = requireControl<HoverCommand>(this, QStringLiteral("cmdBack"));
     for (int no = 1; no <= kCardsetPictureCount; ++no) {
-        if (no <= kCardsetPictureBoxes)
-            pic_[static_cast<size_t>(no)] = requireControl<ImageBox>(this, skinPictureControl(no));
-        else
-            commands_[static_cast<size_t>(no)] =
+        QWidget* shown = nullptr;
+        if (no <= kCardsetPictureBoxes) {
+            shown = pic_[static_cast<size_t>(no)] =
+                requireControl<ImageBox>(this, skinPictureControl(no));
+        } else {
+            // The command pictures are previews like the cards, not
+            // commands: they take no focus.
+            shown = commands_[static_cast<size_t>(no)] =
                 requireControl<PictureButton>(this, skinPictureControl(no));
+            shown->setFocusPolicy(Qt::NoFocus);
+        }
+        shown->setAccessibleName(toQString(
+            "Preview, " + cardPictureTitle(cardsetPictureFiles()[static_cast<size_t>(no)])));
     }
+    cmbSkinSelect_->setAccessibleName(QStringLiteral("Cardset"));
+    setTabOrder(cmbSkinSelect_, cmdBack_);
 
     // Every pick from the list counts, the entry on show too, so a cardset
     // mended on disk can be tried again.

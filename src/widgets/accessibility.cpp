@@ -1,0 +1,212 @@
+#include "widgets/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include "widgets/hovercommand.h"
+#include "widgets/imagebox.h"
+#include "widgets/label.h"
+#include "widgets/shapebox.h"
+
+namespace kickdeck {
+
+namespace {
+
+constexpr const char* kChoiceProperty = "kickdeckChoice";
+constexpr const char* kCheckableProperty = "kickdeckCheckable";
+constexpr const char* kCheckedProperty = "kickdeckChecked";
+
+bool isChoice(const QWidget* widget) {
+    return widget->property(kChoiceProperty).toBool();
+}
+
+// The state every self-drawn control shares, with "checked" where the screen
+// says so (a chosen team, the division on show).
+QAccessible::State choiceState(const QWidget* widget, QAccessible::State state) {
+    if (widget->property(kCheckableProperty).toBool()) {
+        state.checkable = true;
+        state.checked = widget->property(kCheckedProperty).toBool();
+    }
+    if (widget->focusPolicy() != Qt::NoFocus || isChoice(widget))
+        state.focusable = true;
+    return state;
+}
+
+// HoverCommand: a push button named by its caption, pressed as a click is.
+class HoverCommandAccessible : public QAccessibleWidget {
+  public:
+    explicit HoverCommandAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("Click()"));
+    }
+    HoverCommand* button() const { return static_cast<HoverCommand*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString own = widget()->accessibleName();
+            return own.isEmpty() ? spokenCaption(button()->caption()) : own;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.pressed = button()->mouseState() == HoverCommand::Pressed;
+        s.disabled = !button()->enabled();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return button()->enabled() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            button()->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// A label: plain text to read, or, where it is a choice (a team, a
+// division, a row of the editor), a button that says what it chooses.
+class LabelAccessible : public QAccessibleWidget {
+  public:
+    explicit LabelAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, isChoice(widget) ? QAccessible::Button
+                                                     : QAccessible::StaticText) {}
+    Label* label() const { return static_cast<Label*>(widget()); }
+
+    QAccessible::Role role() const override {
+        if (!isChoice(widget()))
+            return QAccessible::StaticText;
+        return widget()->property(kCheckableProperty).toBool() ? QAccessible::CheckBox
+                                                               : QAccessible::Button;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString own = widget()->accessibleName();
+            return own.isEmpty() ? label()->caption() : own;
+        }
+        if (t == QAccessible::Value && !isChoice(widget()))
+            return label()->caption();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        return choiceState(widget(), QAccessibleWidget::state());
+    }
+    QStringList actionNames() const override {
+        return isChoice(widget()) && widget()->isEnabled() ? QStringList{pressAction()}
+                                                           : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && isChoice(widget()))
+            label()->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// A picture: a button where it is clicked (a card place, a championship),
+// otherwise a graphic; named by what it shows.
+class ImageBoxAccessible : public QAccessibleWidget {
+  public:
+    explicit ImageBoxAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+    ImageBox* box() const { return static_cast<ImageBox*>(widget()); }
+
+    QAccessible::Role role() const override {
+        return isChoice(widget()) ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QAccessible::State state() const override {
+        return choiceState(widget(), QAccessibleWidget::state());
+    }
+    QStringList actionNames() const override {
+        return isChoice(widget()) && widget()->isEnabled() ? QStringList{pressAction()}
+                                                           : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && isChoice(widget()))
+            box()->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// A filled rectangle that carries meaning (whose turn it is, a team's
+// colours) is read by the name the screen gives it.
+class ShapeAccessible : public QAccessibleWidget {
+  public:
+    explicit ShapeAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("kickdeck::HoverCommand"))
+        return new HoverCommandAccessible(widget);
+    if (className == QLatin1String("kickdeck::Label"))
+        return new LabelAccessible(widget);
+    if (className == QLatin1String("kickdeck::ImageBox"))
+        return new ImageBoxAccessible(widget);
+    if (className == QLatin1String("kickdeck::ShapeBox"))
+        return new ShapeAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility() {
+    static QPointer<QCoreApplication> installedFor;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || installedFor == app)
+        return;
+    // A factory stays installed for the life of the process; installing it
+    // once more for a later application would only ask it twice.
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(factory);
+    installed = true;
+    installedFor = app;
+}
+
+QString spokenCaption(const QString& caption) {
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                spoken += caption[++i];
+            continue;
+        }
+        spoken += caption[i];
+    }
+    return spoken;
+}
+
+void setAccessibleChoice(QWidget* widget, bool choice) {
+    widget->setProperty(kChoiceProperty, choice);
+}
+
+void setAccessibleChecked(QWidget* widget, bool checkable, bool checked) {
+    const bool wasCheckable = widget->property(kCheckableProperty).toBool();
+    const bool wasChecked = widget->property(kCheckedProperty).toBool();
+    if (wasCheckable == checkable && wasChecked == checked)
+        return;
+    widget->setProperty(kCheckableProperty, checkable);
+    widget->setProperty(kCheckedProperty, checked);
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.checkable = wasCheckable != checkable;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announce(QWidget* source) {
+    if (!source)
+        return;
+    QAccessibleEvent named(source, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent alert(source, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+} // namespace kickdeck

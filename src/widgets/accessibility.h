@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace kickdeck {
+
+// What a screen reader finds of the self-drawn controls. Qt describes its
+// own widgets; HoverCommand, the picture places and the labels used as
+// choices draw themselves, so they get interfaces of their own: a role, a
+// name (the caption, or for a picture the accessible name the screen gives
+// it, "Card 7, face down"), their state and a press action that does what a
+// click does.
+//
+// Installed once per application; every self-drawn control calls it as it
+// is made, so tests and tools need nothing extra.
+void installAccessibility();
+
+// A caption as a screen reader should say it: the "&" marks dropped, "&&"
+// kept as one "&".
+QString spokenCaption(const QString& caption);
+
+// Marks a picture or label as something the player chooses: it is then a
+// button to a screen reader, optionally checkable ("chosen", "on show").
+void setAccessibleChoice(QWidget* widget, bool choice = true);
+void setAccessibleChecked(QWidget* widget, bool checkable, bool checked);
+
+// Tells a screen reader that what `source` says changed in a way the player
+// should hear now (a goal, a new commentary line, a new turn): its name
+// changed, then an alert on it, which readers speak even when the control
+// does not have the focus.
+void announce(QWidget* source);
+
+} // namespace kickdeck
