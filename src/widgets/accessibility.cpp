@@ -73,8 +73,8 @@ class HoverCommandAccessible : public QAccessibleWidget {
 class LabelAccessible : public QAccessibleWidget {
   public:
     explicit LabelAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, isChoice(widget) ? QAccessible::Button
-                                                     : QAccessible::StaticText) {}
+        : QAccessibleWidget(widget,
+                            isChoice(widget) ? QAccessible::Button : QAccessible::StaticText) {}
     Label* label() const { return static_cast<Label*>(widget()); }
 
     QAccessible::Role role() const override {

@@ -30,9 +30,8 @@ bool ScreenKeys::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
 
     auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers mods =
-        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                            Qt::MetaModifier);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                           Qt::AltModifier | Qt::MetaModifier);
     const Action* action = nullptr;
     if (key->key() == Qt::Key_Escape && mods == Qt::NoModifier)
         action = &actions_.escape;

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/editorfolder.h"
 #include "editor/ui/frmteamedit.h"
@@ -16,6 +19,7 @@
 #include "widgets/hovercommand.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
+#include "widgets/messageboxes.h"
 #include "widgets/recordingmessages.h"
 #include "widgets/shapebox.h"
 
@@ -37,9 +41,12 @@ void writePictures(const TempFolder& folder) {
 }
 
 struct Editor {
-    Editor() {
+    // `real` shows the editor's messages in real modal boxes instead of
+    // recording them.
+    explicit Editor(Messages* real = nullptr) {
         writePictures(data.folder);
-        window = std::make_unique<FrmTeamEdit>(shell, data.folder.path(), messages);
+        window = std::make_unique<FrmTeamEdit>(shell, data.folder.path(),
+                                               real ? *real : static_cast<Messages&>(messages));
         window->show();
         started = window->startUp();
         window->activateWindow();
@@ -80,6 +87,37 @@ QColor middleColour(QWidget* widget) {
     const QImage shot = widget->grab().toImage();
     return shot.pixelColor(shot.width() / 2, shot.height() - 3);
 }
+
+// Closes every modal box that opens with a real press of Enter, as a user
+// does, and counts them. Only the press: Enter closes a box as it goes down,
+// and the release that follows reaches whatever has the focus afterwards,
+// which is what the tests look at.
+class BoxCloser : public QObject {
+  public:
+    BoxCloser() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == closing_)
+                return;
+            closing_ = box;
+            texts.push_back(box->text());
+            // While the box is up, the mouse button held on Submit comes up
+            // too: the box has it, not Submit.
+            if (releaseMouseOn)
+                QTest::mouseRelease(releaseMouseOn, Qt::LeftButton);
+            releaseMouseOn = nullptr;
+            QTest::keyPress(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        });
+        timer_.start();
+    }
+    QStringList texts;
+    QWidget* releaseMouseOn = nullptr;
+
+  private:
+    QTimer timer_;
+    QPointer<QMessageBox> closing_;
+};
 
 QColor rgb(ColourValue value) {
     return QColor(colourRed(value), colourGreen(value), colourBlue(value));
@@ -157,9 +195,9 @@ class EditorScreenTest : public QObject {
         Editor e;
         // The team list is one stop, on the team being edited.
         const QStringList order = {"cmbDivision",     "lblTeamName_1",   "txtTeamName",
-                                   "txtSkill",        "txtCoefficient",  "txtBackColour_1", "txtBackColour_3",
-                                   "txtBackColour_2", "txtForeColour_1", "txtForeColour_3",
-                                   "txtForeColour_2", "cmdSubmit"};
+                                   "txtSkill",        "txtCoefficient",  "txtBackColour_1",
+                                   "txtBackColour_3", "txtBackColour_2", "txtForeColour_1",
+                                   "txtForeColour_3", "txtForeColour_2", "cmdSubmit"};
         QCOMPARE(e.focused(), QString("cmbCountry"));
         for (const QString& next : order) {
             e.tab();
@@ -298,6 +336,49 @@ class EditorScreenTest : public QObject {
         const std::vector<std::string> errors = messages.errors();
         QVERIFY(!errors.empty());
         QVERIFY(QString::fromStdString(errors.back()).contains("master.kdk"));
+    }
+
+    // Regression: a colour error closed with Enter came straight back. The
+    // box opened while the mouse held Submit; Enter closed it on its press,
+    // and its release reached Submit as a click. No key release that went
+    // down on a message box may act afterwards, whichever way Submit was
+    // asked for.
+    void aColourErrorClosedWithEnterShowsOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse on Submit") << "mouse";
+        QTest::newRow("Enter in the box") << "enter in box";
+        QTest::newRow("Enter on Submit") << "enter on submit";
+    }
+    void aColourErrorClosedWithEnterShowsOnce() {
+        QFETCH(QString, how);
+        MessageBoxes boxes;
+        Editor e(&boxes);
+        boxes.setParent(e.window.get());
+        e.type("txtBackColour(1)", "999");
+        const auto before = e.data.snapshot();
+        BoxCloser closer;
+        auto* submit = e.get<HoverCommand>("cmdSubmit");
+        if (how == "mouse") {
+            closer.releaseMouseOn = submit;
+            QTest::mousePress(submit, Qt::LeftButton);
+        } else if (how == "enter in box") {
+            QTest::keyPress(e.get("txtBackColour(1)"), Qt::Key_Return);
+        } else {
+            submit->setFocus(Qt::TabFocusReason);
+            closer.texts.clear(); // leaving the box by Tab has shown it once already
+            QTest::keyPress(submit, Qt::Key_Return);
+            QTest::keyRelease(submit, Qt::Key_Return);
+        }
+        QTRY_COMPARE(closer.texts.size(), qsizetype(1));
+        // The Enter that closed the box comes up where the focus is now.
+        QTest::qWait(20);
+        QWidget* focus =
+            QApplication::focusWidget() ? QApplication::focusWidget() : e.window->focusWidget();
+        QVERIFY(focus);
+        QTest::keyRelease(focus, Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(closer.texts, QStringList{QString::fromLatin1(TeamEditor::kColourMessage)});
+        QVERIFY(e.data.snapshot() == before);
     }
 };
 

@@ -56,10 +56,11 @@ FrmTeamEdit::FrmTeamEdit(ShellState& shell, std::filesystem::path gameFolder, Me
     buildScreen();
     // The editor's one window has no way back and no guide of its own; Ctrl+Q
     // closes it as its close box does.
-    new ScreenKeys({.quit = [this](QWidget* window) {
-                       if (window == this)
-                           close();
-                   }},
+    new ScreenKeys({.quit =
+                        [this](QWidget* window) {
+                            if (window == this)
+                                close();
+                        }},
                    this);
 }
 
@@ -121,10 +122,10 @@ void FrmTeamEdit::buildScreen() {
 
     // The colour boxes are visited red, blue, green, as they always were.
     QWidget* const order[] = {cmbCountry_,       cmbDivision_,      rows_->members().front(),
-                              txtTeamName_,
-                              txtSkill_,         txtCoefficient_,   txtBackColour_[1],
-                              txtBackColour_[3], txtBackColour_[2], txtForeColour_[1],
-                              txtForeColour_[3], txtForeColour_[2], cmdSubmit_};
+                              txtTeamName_,      txtSkill_,         txtCoefficient_,
+                              txtBackColour_[1], txtBackColour_[3], txtBackColour_[2],
+                              txtForeColour_[1], txtForeColour_[3], txtForeColour_[2],
+                              cmdSubmit_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     nameControls();
@@ -141,10 +142,10 @@ void FrmTeamEdit::nameControls() {
     txtCoefficient_->setAccessibleName(QStringLiteral("Team Size"));
     const char* const parts[] = {"", "Red", "Green", "Blue"};
     for (int i = 1; i <= 3; ++i) {
-        txtBackColour_[i]->setAccessibleName(QStringLiteral("Back Colour, %1 (0-255)")
-                                                 .arg(QLatin1String(parts[i])));
-        txtForeColour_[i]->setAccessibleName(QStringLiteral("Font Colour, %1 (0-255)")
-                                                 .arg(QLatin1String(parts[i])));
+        txtBackColour_[i]->setAccessibleName(
+            QStringLiteral("Back Colour, %1 (0-255)").arg(QLatin1String(parts[i])));
+        txtForeColour_[i]->setAccessibleName(
+            QStringLiteral("Font Colour, %1 (0-255)").arg(QLatin1String(parts[i])));
     }
     shpBackColour_->setAccessibleName(QStringLiteral("Back Colour"));
     shpForeColour_->setAccessibleName(QStringLiteral("Font Colour"));
@@ -278,7 +279,8 @@ void FrmTeamEdit::render() {
     const int selected = logic_.selection().TeamNo;
     for (int k = 1; k <= kEditorRows; ++k) {
         const EditorRowView& row = v.rows[static_cast<size_t>(k)];
-        const QString name = toQString(row.name) + QStringLiteral(", skill ") + toQString(row.skill);
+        const QString name =
+            toQString(row.name) + QStringLiteral(", skill ") + toQString(row.skill);
         if (lblTeamName_[k]->accessibleName() != name)
             lblTeamName_[k]->setAccessibleName(name);
         setAccessibleChecked(lblTeamName_[k], true, k == selected);

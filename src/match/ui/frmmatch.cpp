@@ -6,10 +6,10 @@
 #include "base/fileerror.h"
 #include "match/matchspeech.h"
 #include "match/ui/frmpenalty.h"
+#include "match/ui/matchlayout.h"
 #include "shell/cardnames.h"
 #include "widgets/accessibility.h"
 #include "widgets/choicegroup.h"
-#include "match/ui/matchlayout.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
@@ -125,9 +125,8 @@ void FrmMatch::buildKeyboard() {
         setTabOrder(order[i], order[i + 1]);
     for (int s = 1; s <= 2; ++s) {
         const QString side = s == 1 ? QStringLiteral(", home side") : QStringLiteral(", away side");
-        for (PictureButton* button :
-             {cmdAllOut_[s], cmdTime_[s], cmdPossession_[s], cmdOffside_[s], cmdAttack_[s],
-              cmdDefend_[s]})
+        for (PictureButton* button : {cmdAllOut_[s], cmdTime_[s], cmdPossession_[s], cmdOffside_[s],
+                                      cmdAttack_[s], cmdDefend_[s]})
             button->setAccessibleName(
                 (button->toolTip().isEmpty() ? button->text() : button->toolTip()) + side);
         for (int k = 1; k <= 4; ++k)

@@ -130,13 +130,13 @@ void FrmTeamSelect::render() {
             box->setPicture(icon == "Human.gif" ? humanIcon_ : cpuIcon_);
         box->setVisible(!icon.empty());
         // A screen reader hears the icon with the team: who plays it.
-        const QString controller = icon.empty()           ? QString()
+        const QString controller = icon.empty()          ? QString()
                                    : icon == "Human.gif" ? QStringLiteral("human controlled")
                                                          : QStringLiteral("computer controlled");
         box->setAccessibleName(controller);
-        const QString name = controller.isEmpty() ? label->caption()
-                                                  : label->caption() + QStringLiteral(", ") +
-                                                        controller;
+        const QString name = controller.isEmpty()
+                                 ? label->caption()
+                                 : label->caption() + QStringLiteral(", ") + controller;
         if (label->accessibleName() != name)
             label->setAccessibleName(name);
         setAccessibleChecked(label, true, !icon.empty());
