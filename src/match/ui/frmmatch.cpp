@@ -247,6 +247,10 @@ void FrmMatch::onPreviewKey(QKeyEvent* event) {
     const QString text = event->text();
     if (text.isEmpty() || !isEnabled())
         return;
+    // Ctrl+P is not a typed P (and Ctrl+Q is the game's quit), whatever
+    // character the platform reports with it.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return;
     const char32_t typed = text.toUcs4().value(0);
     // The key still reaches the control that has the focus, as the design's
     // key preview does.
