@@ -200,9 +200,19 @@ void setAccessibleChecked(QWidget* widget, bool checkable, bool checked) {
     QAccessible::updateAccessibility(&event);
 }
 
+namespace {
+AnnouncementObserver announcementObserver = nullptr;
+} // namespace
+
+void setAnnouncementObserver(AnnouncementObserver observer) {
+    announcementObserver = observer;
+}
+
 void announce(QWidget* source) {
     if (!source)
         return;
+    if (announcementObserver)
+        announcementObserver(source);
     QAccessibleEvent named(source, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     QAccessibleEvent alert(source, QAccessible::Alert);

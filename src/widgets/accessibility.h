@@ -33,4 +33,9 @@ void setAccessibleChecked(QWidget* widget, bool checkable, bool checked);
 // does not have the focus.
 void announce(QWidget* source);
 
+// Sees every announcement whether or not a screen reader is listening (Qt
+// sends nothing while none is), for tests; null to stop.
+using AnnouncementObserver = void (*)(QWidget* source);
+void setAnnouncementObserver(AnnouncementObserver observer);
+
 } // namespace kickdeck

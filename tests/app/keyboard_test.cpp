@@ -196,13 +196,13 @@ class KeyboardTest : public QObject {
         type(match, Qt::Key_Escape);
         QVERIFY(match && match->isVisible());
         QVERIFY(match->engine().state().InputEnabled);
-        const int turnedBefore = static_cast<int>(
-            std::count(match->engine().state().CardPlayed.begin() + 1,
-                       match->engine().state().CardPlayed.end(), true));
+        const int turnedBefore =
+            static_cast<int>(std::count(match->engine().state().CardPlayed.begin() + 1,
+                                        match->engine().state().CardPlayed.end(), true));
         type(match, Qt::Key_P);
-        const int turnedAfter = static_cast<int>(
-            std::count(match->engine().state().CardPlayed.begin() + 1,
-                       match->engine().state().CardPlayed.end(), true));
+        const int turnedAfter =
+            static_cast<int>(std::count(match->engine().state().CardPlayed.begin() + 1,
+                                        match->engine().state().CardPlayed.end(), true));
         QCOMPARE(turnedAfter, turnedBefore + 1);
         type(match, Qt::Key_F1);
         QVERIFY(g.navigator.readme());

@@ -2,6 +2,7 @@
 // Submit, typing into the boxes, Tab through them, Space and Enter on
 // Submit, and the game reading what was saved.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -379,6 +380,79 @@ class EditorScreenTest : public QObject {
         QTest::qWait(50);
         QCOMPARE(closer.texts, QStringList{QString::fromLatin1(TeamEditor::kColourMessage)});
         QVERIFY(e.data.snapshot() == before);
+    }
+
+    // A team chosen and edited with keys alone: Tab to the list, the arrows
+    // move the selection as a click does, Enter in a box submits.
+    void aTeamEditedByKeyboardAlone() {
+        Editor e;
+        QWidget* window = e.window.get();
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(window->windowHandle(), k, mods);
+        };
+        auto keys = [&](const QString& text) {
+            for (const QChar c : text)
+                QTest::keyClick(window->windowHandle(), c.toLatin1());
+        };
+        QCOMPARE(e.focused(), QString("cmbCountry"));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QCOMPARE(e.focused(), QString("lblTeamName_1"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(e.focused(), QString("lblTeamName_3"));
+        QCOMPARE(e.get<QLineEdit>("txtTeamName")->text(), QString("C1D1T3"));
+        key(Qt::Key_Up);
+        QCOMPARE(e.get<QLineEdit>("txtTeamName")->text(), QString("C1D1T2"));
+        key(Qt::Key_End);
+        QCOMPARE(e.get<QLineEdit>("txtTeamName")->text(), QString("C1D1T10"));
+        key(Qt::Key_Tab);
+        QCOMPARE(e.focused(), QString("txtTeamName"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys("Keyed Town");
+        key(Qt::Key_Tab);
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys("88");
+        key(Qt::Key_Return);
+        QVERIFY(e.messages.asked.empty());
+        QCOMPARE(e.caption("lblTeamName(10)"), QString("Keyed Town"));
+        QCOMPARE(e.caption("lblSkill(10)"), QString("88"));
+        // Shift+Tab comes back to the list on the team being edited.
+        for (int i = 0; i < 2; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(e.focused(), QString("lblTeamName_10"));
+        const TeamRecord saved = readTeamRecord(e.data.folder.path(), "International", 1, 10);
+        QCOMPARE(QString::fromStdString(saved.TeamName).trimmed(), QString("Keyed Town"));
+        QCOMPARE(int(saved.TeamSkill), 88);
+        // Ctrl+Q closes the editor as its close box does.
+        key(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window->isVisible());
+    }
+
+    // What a screen reader finds: every control the keyboard reaches has a
+    // role and a name; the team rows say which team is being edited.
+    void everyReachableControlHasARoleAndAName() {
+        Editor e;
+        QStringList faults;
+        for (QWidget* w : e.window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(e.window.get()) || w->isWindow())
+                continue;
+            if (!(w->focusPolicy() & Qt::TabFocus) && !w->property("kickdeckChoice").toBool())
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            if (!iface || iface->role() == QAccessible::Client ||
+                iface->role() == QAccessible::NoRole ||
+                iface->text(QAccessible::Name).trimmed().isEmpty())
+                faults << w->objectName();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(e.get("lblTeamName(1)"));
+        QCOMPARE(row->text(QAccessible::Name), QString("C1D1T1, skill 41"));
+        QVERIFY(row->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(e.get("lblTeamName(2)"))->state().checked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(e.get("txtBackColour(2)"))
+                     ->text(QAccessible::Name),
+                 QString("Back Colour, Green (0-255)"));
     }
 };
 
