@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kChoiceProperty = "kickdeckChoice";
 constexpr const char* kCheckableProperty = "kickdeckCheckable";
 constexpr const char* kCheckedProperty = "kickdeckChecked";
+constexpr const char* kOneOfManyProperty = "kickdeckOneOfMany";
 
 bool isChoice(const QWidget* widget) {
     return widget->property(kChoiceProperty).toBool();
@@ -80,8 +81,10 @@ class LabelAccessible : public QAccessibleWidget {
     QAccessible::Role role() const override {
         if (!isChoice(widget()))
             return QAccessible::StaticText;
-        return widget()->property(kCheckableProperty).toBool() ? QAccessible::CheckBox
-                                                               : QAccessible::Button;
+        if (!widget()->property(kCheckableProperty).toBool())
+            return QAccessible::Button;
+        return widget()->property(kOneOfManyProperty).toBool() ? QAccessible::RadioButton
+                                                               : QAccessible::CheckBox;
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -137,6 +140,18 @@ class ShapeAccessible : public QAccessibleWidget {
     explicit ShapeAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
 };
 
+// A screen's window: a window named by its caption (a plain top-level
+// widget would be an unnamed client area).
+class ScreenAccessible : public QAccessibleWidget {
+  public:
+    explicit ScreenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
@@ -149,6 +164,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new ImageBoxAccessible(widget);
     if (className == QLatin1String("kickdeck::ShapeBox"))
         return new ShapeAccessible(widget);
+    if (className == QLatin1String("kickdeck::ScreenWindow"))
+        return new ScreenAccessible(widget);
     return nullptr;
 }
 
@@ -186,7 +203,8 @@ void setAccessibleChoice(QWidget* widget, bool choice) {
     widget->setProperty(kChoiceProperty, choice);
 }
 
-void setAccessibleChecked(QWidget* widget, bool checkable, bool checked) {
+void setAccessibleChecked(QWidget* widget, bool checkable, bool checked, bool oneOfMany) {
+    widget->setProperty(kOneOfManyProperty, oneOfMany);
     const bool wasCheckable = widget->property(kCheckableProperty).toBool();
     const bool wasChecked = widget->property(kCheckedProperty).toBool();
     if (wasCheckable == checkable && wasChecked == checked)

@@ -23,9 +23,11 @@ void installAccessibility();
 QString spokenCaption(const QString& caption);
 
 // Marks a picture or label as something the player chooses: it is then a
-// button to a screen reader, optionally checkable ("chosen", "on show").
+// button to a screen reader, optionally checkable: a check box (a team,
+// chosen or not) or, when `oneOfMany`, a radio button (the division on
+// show among the others).
 void setAccessibleChoice(QWidget* widget, bool choice = true);
-void setAccessibleChecked(QWidget* widget, bool checkable, bool checked);
+void setAccessibleChecked(QWidget* widget, bool checkable, bool checked, bool oneOfMany = false);
 
 // Tells a screen reader that what `source` says changed in a way the player
 // should hear now (a goal, a new commentary line, a new turn): its name

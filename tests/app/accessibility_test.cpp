@@ -32,8 +32,9 @@ QStringList unnamedControls(QWidget* screen) {
         if (!reachable)
             continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-        const QString who = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                      : w->objectName();
+        const QString who = w->objectName().isEmpty()
+                                ? QString::fromLatin1(w->metaObject()->className())
+                                : w->objectName();
         if (!iface) {
             faults << who + ": no interface";
             continue;
@@ -85,9 +86,9 @@ class AccessibilityTest : public QObject {
 
     void everyReachableControlHasARoleAndAName_data() {
         QTest::addColumn<QString>("screen");
-        for (const char* screen : {"title", "readme", "cardsets", "team selection", "match",
-                                   "match in play", "championship select",
-                                   "championship team selection", "championship"})
+        for (const char* screen :
+             {"title", "readme", "cardsets", "team selection", "match", "match in play",
+              "championship select", "championship team selection", "championship"})
             QTest::newRow(screen) << screen;
     }
     void everyReachableControlHasARoleAndAName() {
@@ -164,7 +165,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(of(match, "pic(7)")->text(QAccessible::Name), QString("Card 7, face down"));
         QCOMPARE(of(match, "pic(7)")->role(), QAccessible::Button);
         QCOMPARE(of(match, "cmdAllOut(1)")->text(QAccessible::Name),
-                 QString("All Out Attack, home side"));
+                 QString("All Out Attack, Eastmere"));
         press(match, "cmdKickOff");
         auto* turn = findControlWidget(match, "shpBigScreen");
         QCOMPARE(of(match, "shpBigScreen")->text(QAccessible::Name),
@@ -181,7 +182,8 @@ class AccessibilityTest : public QObject {
         QCOMPARE(of(match, "pic(7)")->text(QAccessible::Name), QString("Card 7, Pass card"));
         bool commentary = false;
         for (int line = 1; line <= 3; ++line)
-            commentary = commentary || alerted(findControlWidget(match, indexedName("lblCommentary", line)));
+            commentary =
+                commentary || alerted(findControlWidget(match, indexedName("lblCommentary", line)));
         QVERIFY(commentary);
 
         // A goal is announced with the team that scored.

@@ -123,15 +123,6 @@ void FrmMatch::buildKeyboard() {
     order.insert(order.end(), {cmdOffside_[2], cmdPossession_[2], cmdAllOut_[2]});
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (int s = 1; s <= 2; ++s) {
-        const QString side = s == 1 ? QStringLiteral(", home side") : QStringLiteral(", away side");
-        for (PictureButton* button : {cmdAllOut_[s], cmdTime_[s], cmdPossession_[s], cmdOffside_[s],
-                                      cmdAttack_[s], cmdDefend_[s]})
-            button->setAccessibleName(
-                (button->toolTip().isEmpty() ? button->text() : button->toolTip()) + side);
-        for (int k = 1; k <= 4; ++k)
-            cmdSub_[s][k]->setAccessibleName(cmdSub_[s][k]->toolTip() + side);
-    }
 }
 
 void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
@@ -143,6 +134,15 @@ void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
             pic_[place]->setAccessibleName(name);
     }
     for (int s = 1; s <= 2; ++s) {
+        if (!before || before->lblTeamName[s].text != v.lblTeamName[s].text) {
+            // Each side's commands say whose they are.
+            const QString team = QStringLiteral(", ") + lblTeamName_[s]->caption().trimmed();
+            for (PictureButton* button :
+                 {cmdAllOut_[s], cmdTime_[s], cmdPossession_[s], cmdOffside_[s], cmdAttack_[s],
+                  cmdDefend_[s], cmdSub_[s][1], cmdSub_[s][2], cmdSub_[s][3], cmdSub_[s][4]})
+                button->setAccessibleName(
+                    (button->toolTip().isEmpty() ? button->text() : button->toolTip()) + team);
+        }
         const QString score = toQString(scoreText(v, s));
         if (lblScore_[s]->accessibleName() != score) {
             lblScore_[s]->setAccessibleName(score);
@@ -157,6 +157,15 @@ void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
         if (before && before->lblCommentary[line].text != v.lblCommentary[line].text &&
             !v.lblCommentary[line].text.empty())
             announce(lblCommentary_[line]);
+    for (int i = 0; i < 5; ++i) {
+        const QString count =
+            countTitles_[i]->caption() + QStringLiteral(": ") + counts_[i]->caption();
+        if (counts_[i]->accessibleName() != count)
+            counts_[i]->setAccessibleName(count);
+    }
+    const QString period = QStringLiteral("Period ") + lblHalfNo_->caption();
+    if (lblHalfNo_->accessibleName() != period)
+        lblHalfNo_->setAccessibleName(period);
     const QString turn = toQString(turnText(engine_.state(), v));
     if (shpBigScreen_->accessibleName() != turn) {
         shpBigScreen_->setAccessibleName(turn);

@@ -41,6 +41,8 @@ FrmTeamSelect::FrmTeamSelect(const ShellState& shell, const ChampionshipChoice& 
     lblSkill_ = requireControl<Label>(this, QStringLiteral("lblSkill"));
     shpShirt_ = requireControl<ShapeBox>(this, QStringLiteral("shpShirt"));
     shpShorts_ = requireControl<ShapeBox>(this, QStringLiteral("shpShorts"));
+    shpShirt_->setAccessibleName(QStringLiteral("Shirt colour"));
+    shpShorts_->setAccessibleName(QStringLiteral("Shorts colour"));
     cmdBack_ = requireControl<HoverCommand>(this, QStringLiteral("cmdBack"));
     cmdConfirm_ = requireControl<HoverCommand>(this, QStringLiteral("cmdConfirm"));
     connect(cmdConfirm_, &HoverCommand::Click, this, [this] { after(logic_.cmdConfirmClick()); });
@@ -75,7 +77,7 @@ void FrmTeamSelect::buildKeyboard() {
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (int i = 1; i <= TeamSelection::kLeagueLabels; ++i)
-        setAccessibleChecked(lblLeague_[static_cast<size_t>(i)], true, false);
+        setAccessibleChecked(lblLeague_[static_cast<size_t>(i)], true, false, true);
 }
 
 void FrmTeamSelect::loadPictures(const std::filesystem::path& folder) {
@@ -111,7 +113,7 @@ void FrmTeamSelect::render() {
         label->setVisible(spec.visible);
         // The division whose teams are listed reads as the checked one.
         const bool onShow = i == logic_.CurrentDivision();
-        setAccessibleChecked(label, true, onShow);
+        setAccessibleChecked(label, true, onShow, true);
         if (onShow)
             leagues_->setCurrent(i == 1 ? 5 : i - 2);
     }
