@@ -195,6 +195,24 @@ class AccessibilityTest : public QObject {
         QVERIFY(alerted(findControlWidget(match, "lblScore(1)")));
         setAnnouncementObserver(nullptr);
     }
+
+    void championshipRowsReadWhole() {
+        ChampionshipGame c;
+        FrmTournament* screen = c.startChampionship(1, false, false);
+        QVERIFY(screen);
+        const QString home = caption(screen, "lblTeamName(1)");
+        QCOMPARE(of(screen, "lblTeamName(1)")->text(QAccessible::Name), home);
+        press(screen, "cmdPlayNext");
+        settle();
+        QCOMPARE(of(screen, "lblTeamName(1)")->text(QAccessible::Name),
+                 home + " " + caption(screen, "lblScore(1)"));
+        press(screen, "cmdGroups");
+        const QString row = of(screen, "lblGroupTeam(1)")->text(QAccessible::Name);
+        QVERIFY2(row.startsWith(caption(screen, "lblPos(1)") + ". " +
+                                caption(screen, "lblGroupTeam(1)") + ", played 1, won "),
+                 qPrintable(row));
+        QVERIFY2(row.contains(", points "), qPrintable(row));
+    }
 };
 
 QTEST_MAIN(AccessibilityTest)
