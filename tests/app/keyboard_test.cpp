@@ -239,6 +239,23 @@ class KeyboardTest : public QObject {
                             match->engine().state().CardPlayed.end(), true),
                  0);
     }
+
+    // The cardset screen's Tab goes round the list and Back only: the
+    // preview pictures do nothing and take no focus.
+    void theCardsetPreviewsAreOutOfTheTabOrder() {
+        Game g;
+        QVERIFY(g.navigator.start());
+        g.navigator.selectCardset();
+        keySettle();
+        FrmSkinSelect* screen = g.navigator.skinSelect();
+        QVERIFY(screen);
+        QSet<QString> visited;
+        for (int i = 0; i < 8; ++i) {
+            type(screen, Qt::Key_Tab);
+            visited << focusName();
+        }
+        QCOMPARE(visited, (QSet<QString>{"cmbSkinSelect", "cmdBack"}));
+    }
 };
 
 QTEST_MAIN(KeyboardTest)

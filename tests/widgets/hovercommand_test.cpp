@@ -222,6 +222,12 @@ void HoverCommandTest::stateMachine_data() {
     QTest::newRow("enter click") << true << "ed eu" << N << "Click";
     QTest::newRow("repeat gives one click") << true << "kd kr kd kd ku" << N << "Click";
     QTest::newRow("mouse in while space held: no click") << true << "kd m ku" << H << "Move";
+    // Regression: Enter that closed a message box came up on the button the
+    // mouse held, and clicked it. A release whose press went elsewhere
+    // clicks nothing.
+    QTest::newRow("key up without its key down: no click") << true << "m d eu" << P << "Move Down";
+    QTest::newRow("key down then mouse down still clicks once")
+        << true << "ed d eu" << N << "Down Click";
     QTest::newRow("disabled is silent") << false << "m d u kd ku mo m lv" << N << "";
 }
 
