@@ -3,6 +3,7 @@
 // level match; a missing picture or a broken hand-off leaves the match
 // playable.
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 
@@ -263,6 +264,27 @@ class MatchPenaltyTest : public QObject {
         QCOMPARE(m.screen->engine().state().side(1).Score, 0);
         QCOMPARE(caption(m.screen, "lblScore(1)"), QString("0"));
         QCOMPARE(m.screen->engine().state().Possession, 2);
+    }
+
+    // A screen reader finds the kick button by its caption and reads the
+    // instruction as text.
+    void thePenaltyScreenIsReadable() {
+        Match m(MatchSides{.human1 = true, .human2 = false});
+        m.penaltyCard();
+        QPointer<FrmPenalty> penalty = m.screen->penaltyScreen();
+        QVERIFY(penalty);
+        for (QWidget* w : penalty->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(penalty) || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(iface && iface->role() == QAccessible::Button, qPrintable(w->objectName()));
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+        }
+        QAccessibleInterface* instruct =
+            QAccessible::queryAccessibleInterface(findControlWidget(penalty, "lblInstruct"));
+        QCOMPARE(instruct->role(), QAccessible::StaticText);
+        QCOMPARE(instruct->text(QAccessible::Name), caption(penalty, "lblInstruct"));
+        QVERIFY(!instruct->text(QAccessible::Name).isEmpty());
     }
 };
 
