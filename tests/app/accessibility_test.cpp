@@ -12,6 +12,7 @@
 #include "game_fixture.h"
 #include "shell/ui/frmreadme.h"
 #include "shell/ui/frmskinselect.h"
+#include "support/accessiblecontrols.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 
@@ -19,34 +20,6 @@ using namespace kickdeck;
 using namespace kickdeck::test;
 
 namespace {
-
-// Every control a player can reach on `screen` with a role and a name;
-// the list of those that have none.
-QStringList unnamedControls(QWidget* screen) {
-    QStringList faults;
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(screen) || w->isWindow())
-            continue;
-        const bool reachable =
-            (w->focusPolicy() & Qt::TabFocus) || w->property("kickdeckChoice").toBool();
-        if (!reachable)
-            continue;
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-        const QString who = w->objectName().isEmpty()
-                                ? QString::fromLatin1(w->metaObject()->className())
-                                : w->objectName();
-        if (!iface) {
-            faults << who + ": no interface";
-            continue;
-        }
-        const QAccessible::Role role = iface->role();
-        if (role == QAccessible::NoRole || role == QAccessible::Client)
-            faults << who + QStringLiteral(": role %1").arg(int(role));
-        if (iface->text(QAccessible::Name).trimmed().isEmpty())
-            faults << who + ": no name";
-    }
-    return faults;
-}
 
 QAccessibleInterface* of(QWidget* screen, const QString& name) {
     return QAccessible::queryAccessibleInterface(findControlWidget(screen, name));

@@ -166,6 +166,16 @@ class KeyboardTest : public QObject {
         QVERIFY(!g.navigator.skinSelect());
         QVERIFY(g.navigator.title());
 
+        // The championship formats' Esc is their close box: back to the
+        // title, which takes the keys again.
+        g.navigator.startChampionship();
+        keySettle();
+        QVERIFY(g.navigator.tournamentSelect());
+        QVERIFY(!g.navigator.title()->isEnabled());
+        type(g.navigator.tournamentSelect(), Qt::Key_Escape);
+        QVERIFY(!g.navigator.tournamentSelect());
+        QVERIFY(g.navigator.title()->isEnabled());
+
         // F1 opens the guide from any screen, Esc closes it.
         g.navigator.friendlyMatch();
         keySettle();

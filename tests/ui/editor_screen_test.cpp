@@ -13,6 +13,7 @@
 
 #include "editor/editorfolder.h"
 #include "editor/ui/frmteamedit.h"
+#include "support/accessiblecontrols.h"
 #include "teams/teamselection.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
@@ -433,18 +434,7 @@ class EditorScreenTest : public QObject {
     // role and a name; the team rows say which team is being edited.
     void everyReachableControlHasARoleAndAName() {
         Editor e;
-        QStringList faults;
-        for (QWidget* w : e.window->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(e.window.get()) || w->isWindow())
-                continue;
-            if (!(w->focusPolicy() & Qt::TabFocus) && !w->property("kickdeckChoice").toBool())
-                continue;
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-            if (!iface || iface->role() == QAccessible::Client ||
-                iface->role() == QAccessible::NoRole ||
-                iface->text(QAccessible::Name).trimmed().isEmpty())
-                faults << w->objectName();
-        }
+        const QStringList faults = unnamedControls(e.window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
         QAccessibleInterface* row = QAccessible::queryAccessibleInterface(e.get("lblTeamName(1)"));
         QCOMPARE(row->text(QAccessible::Name), QString("C1D1T1, skill 41"));

@@ -10,6 +10,7 @@
 #include "match/ui/frmmatch.h"
 #include "match/ui/frmpenalty.h"
 #include "match_fixture.h"
+#include "support/accessiblecontrols.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -273,13 +274,11 @@ class MatchPenaltyTest : public QObject {
         m.penaltyCard();
         QPointer<FrmPenalty> penalty = m.screen->penaltyScreen();
         QVERIFY(penalty);
-        for (QWidget* w : penalty->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(penalty) || !(w->focusPolicy() & Qt::TabFocus))
-                continue;
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-            QVERIFY2(iface && iface->role() == QAccessible::Button, qPrintable(w->objectName()));
-            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
-        }
+        const QStringList faults = unnamedControls(penalty);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(findControlWidget(penalty, "cmdKick"))->role(),
+            QAccessible::Button);
         QAccessibleInterface* instruct =
             QAccessible::queryAccessibleInterface(findControlWidget(penalty, "lblInstruct"));
         QCOMPARE(instruct->role(), QAccessible::StaticText);
