@@ -3,11 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
 #include "widgets/hovercommand.h"
-#include "widgets/imagebox.h"
 #include "widgets/label.h"
 #include "widgets/shapebox.h"
 
@@ -69,32 +69,22 @@ class HoverCommandAccessible : public QAccessibleWidget {
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-// A label: plain text to read, or, where it is a choice (a team, a
-// division, a row of the editor), a button that says what it chooses.
-class LabelAccessible : public QAccessibleWidget {
+// A label or a picture that may be a choice: then a button (or a check box,
+// or a radio button) that a screen reader can press as a click; otherwise
+// plain text or a graphic. Both kinds have a click() slot for the press.
+class ChoiceAccessible : public QAccessibleWidget {
   public:
-    explicit LabelAccessible(QWidget* widget)
-        : QAccessibleWidget(widget,
-                            isChoice(widget) ? QAccessible::Button : QAccessible::StaticText) {}
-    Label* label() const { return static_cast<Label*>(widget()); }
+    ChoiceAccessible(QWidget* widget, QAccessible::Role plain)
+        : QAccessibleWidget(widget, plain), plain_(plain) {}
 
     QAccessible::Role role() const override {
         if (!isChoice(widget()))
-            return QAccessible::StaticText;
+            return plain_;
         if (!widget()->property(kCheckableProperty).toBool())
             return QAccessible::Button;
         return widget()->property(kOneOfManyProperty).toBool() ? QAccessible::RadioButton
                                                                : QAccessible::CheckBox;
     }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const QString own = widget()->accessibleName();
-            return own.isEmpty() ? label()->caption() : own;
-        }
-        if (t == QAccessible::Value && !isChoice(widget()))
-            return label()->caption();
-        return QAccessibleWidget::text(t);
-    }
     QAccessible::State state() const override {
         return choiceState(widget(), QAccessibleWidget::state());
     }
@@ -104,33 +94,29 @@ class LabelAccessible : public QAccessibleWidget {
     }
     void doAction(const QString& action) override {
         if (action == pressAction() && isChoice(widget()))
-            label()->click();
+            QMetaObject::invokeMethod(widget(), "click");
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QAccessible::Role plain_;
 };
 
-// A picture: a button where it is clicked (a card place, a championship),
-// otherwise a graphic; named by what it shows.
-class ImageBoxAccessible : public QAccessibleWidget {
+// A label reads as its text unless the screen names it otherwise (a team
+// with who plays it, a score with its team).
+class LabelAccessible : public ChoiceAccessible {
   public:
-    explicit ImageBoxAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
-    ImageBox* box() const { return static_cast<ImageBox*>(widget()); }
-
-    QAccessible::Role role() const override {
-        return isChoice(widget()) ? QAccessible::Button : QAccessible::Graphic;
+    explicit LabelAccessible(QWidget* widget) : ChoiceAccessible(widget, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        const Label* label = static_cast<const Label*>(widget());
+        if (t == QAccessible::Name) {
+            const QString own = widget()->accessibleName();
+            return own.isEmpty() ? label->caption() : own;
+        }
+        if (t == QAccessible::Value && !isChoice(widget()))
+            return label->caption();
+        return ChoiceAccessible::text(t);
     }
-    QAccessible::State state() const override {
-        return choiceState(widget(), QAccessibleWidget::state());
-    }
-    QStringList actionNames() const override {
-        return isChoice(widget()) && widget()->isEnabled() ? QStringList{pressAction()}
-                                                           : QStringList{};
-    }
-    void doAction(const QString& action) override {
-        if (action == pressAction() && isChoice(widget()))
-            box()->click();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
 // A filled rectangle that carries meaning (whose turn it is, a team's
@@ -160,8 +146,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new HoverCommandAccessible(widget);
     if (className == QLatin1String("kickdeck::Label"))
         return new LabelAccessible(widget);
+    // A picture is named by what it shows: a card place, a championship.
     if (className == QLatin1String("kickdeck::ImageBox"))
-        return new ImageBoxAccessible(widget);
+        return new ChoiceAccessible(widget, QAccessible::Graphic);
     if (className == QLatin1String("kickdeck::ShapeBox"))
         return new ShapeAccessible(widget);
     if (className == QLatin1String("kickdeck::ScreenWindow"))

@@ -45,6 +45,20 @@ int placeOf(const FrmMatch& match, int kind) {
     return 0;
 }
 
+// A friendly opened by the mouse, for the tests that are about the match's
+// keys: Eastmere (human) at home kicks off.
+QPointer<FrmMatch> openMatchByMouse(Game& g) {
+    g.navigator.friendlyMatch();
+    keySettle();
+    FrmTeamSelect* select = g.navigator.teamSelect();
+    for (const char* name : {"lblTeam(1)", "lblTeam(1)", "lblTeam(2)"})
+        QTest::mouseClick(findControlWidget(select, name), Qt::LeftButton);
+    g.random.pushBetween(1, 2, 1);
+    QTest::mouseClick(findControlWidget(select, "cmdConfirm"), Qt::LeftButton);
+    keySettle();
+    return g.navigator.match();
+}
+
 // Lets the computer side play its turn out on its timers.
 void computerPlays(FrmMatch* match, const HoverCommand* kickOff) {
     for (int ticks = 0; !kickOff->isVisible() && ticks < 40; ++ticks) {
@@ -188,17 +202,7 @@ class KeyboardTest : public QObject {
 
         // In a running match Esc does nothing and the match's keys still
         // act; F1 is the guide there too.
-        QTest::mouseClick(findControlWidget(g.navigator.teamSelect(), "lblTeam(1)"),
-                          Qt::LeftButton);
-        QTest::mouseClick(findControlWidget(g.navigator.teamSelect(), "lblTeam(1)"),
-                          Qt::LeftButton);
-        QTest::mouseClick(findControlWidget(g.navigator.teamSelect(), "lblTeam(2)"),
-                          Qt::LeftButton);
-        g.random.pushBetween(1, 2, 1);
-        QTest::mouseClick(findControlWidget(g.navigator.teamSelect(), "cmdConfirm"),
-                          Qt::LeftButton);
-        keySettle();
-        QPointer<FrmMatch> match = g.navigator.match();
+        QPointer<FrmMatch> match = openMatchByMouse(g);
         QVERIFY(match);
         tabTo(match, "cmdKickOff");
         type(match, Qt::Key_Return);
@@ -231,15 +235,7 @@ class KeyboardTest : public QObject {
     void ctrlWithAMatchLetterIsNotAMatchKey() {
         Game g;
         QVERIFY(g.navigator.start());
-        g.navigator.friendlyMatch();
-        keySettle();
-        FrmTeamSelect* select = g.navigator.teamSelect();
-        for (const char* name : {"lblTeam(1)", "lblTeam(1)", "lblTeam(2)"})
-            QTest::mouseClick(findControlWidget(select, name), Qt::LeftButton);
-        g.random.pushBetween(1, 2, 1);
-        QTest::mouseClick(findControlWidget(select, "cmdConfirm"), Qt::LeftButton);
-        keySettle();
-        QPointer<FrmMatch> match = g.navigator.match();
+        QPointer<FrmMatch> match = openMatchByMouse(g);
         QVERIFY(match);
         tabTo(match, "cmdKickOff");
         type(match, Qt::Key_Return);
