@@ -48,7 +48,8 @@ int placeOf(const FrmMatch& match, int kind) {
 // A friendly opened by the mouse, for the tests that are about the match's
 // keys: Eastmere (human) at home kicks off.
 QPointer<FrmMatch> openMatchByMouse(Game& g) {
-    g.navigator.friendlyMatch();
+    if (!g.navigator.teamSelect())
+        g.navigator.friendlyMatch();
     keySettle();
     FrmTeamSelect* select = g.navigator.teamSelect();
     for (const char* name : {"lblTeam(1)", "lblTeam(1)", "lblTeam(2)"})
