@@ -10,6 +10,7 @@ namespace {
 
 ChampionshipEntry readEntry(ItemReader& reader) {
     ChampionshipEntry entry;
+    entry.Line = reader.nextLine();
     entry.ReservedText = reader.readString();
     entry.BaseName = reader.readString();
     // The base name and the picture name end up inside paths below the game
@@ -46,6 +47,7 @@ void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& ent
     values.StageCount = entry.StageCount;
     values.TeamCount = entry.TeamCount;
     values.RandomizeGroups = randomizeGroups;
+    values.ListLine = entry.Line;
 }
 
 ChampionshipEntry readChampionship(const std::filesystem::path& programFolder, int lineNo) {

@@ -14,6 +14,7 @@ struct ChampionshipEntry {
     int StageCount = 0;
     int TeamCount = 0;
     int ReservedNumber = 0; // read and not used
+    int Line = 0;           // the line of the list the entry starts on
 };
 
 // The values the select screen hands to team selection and the championship
@@ -25,6 +26,9 @@ struct ChampionshipValues {
     int StageCount = 0;
     int TeamCount = 0;
     bool RandomizeGroups = false;
+    // The line of the championship list they were read from, so a file that
+    // disagrees with them can name it; 0 when there is none.
+    int ListLine = 0;
 };
 
 // Takes one list entry (and the state of the randomize box) into `values`.

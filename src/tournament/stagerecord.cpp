@@ -133,7 +133,17 @@ int stageRecordCount(const std::filesystem::path& programFolder, const std::stri
 
 void checkStageCount(const std::filesystem::path& programFolder, const std::string& baseName,
                      int stageCount, int listLine) {
-    const int held = stageRecordCount(programFolder, baseName);
+    int held = 0;
+    try {
+        held = stageRecordCount(programFolder, baseName);
+    } catch (const FileError& error) {
+        // A stage file that cannot be had is found through the base name,
+        // so the list's line that gives it is named too.
+        throw FileError(error.file(), 0,
+                        error.expected() + " (line " + std::to_string(listLine) +
+                            " of Files\\Tournaments.kdk gives the base name " +
+                            quoteExcerpt(baseName) + ")");
+    }
     if (held < stageCount)
         throw FileError::atLine("Files\\Tournaments.kdk", listLine, 4, 0,
                                 "a stage count of at most " + std::to_string(held) +

@@ -80,7 +80,7 @@ void FrmTournamentSelect::imgOptionClick(int n) {
     ChampionshipEntry entry;
     try {
         entry = readChampionship(programFolder_, n);
-        checkStageCount(programFolder_, entry.BaseName, entry.StageCount, n);
+        checkStageCount(programFolder_, entry.BaseName, entry.StageCount, entry.Line);
     } catch (const FileError& error) {
         // Without its line there is nothing to start: back to the title,
         // the values as they were.
