@@ -165,8 +165,12 @@ QString FrmSkinSelect::fittedText(const QString& text, const QFont& font, const 
 void FrmSkinSelect::showFitted(Label* label, const QString& text) {
     const QString shown = fittedText(text, label->font(), label->contentsRect().size());
     label->setCaption(shown);
-    // The whole text is always at hand when the label cannot show it.
+    // The whole text is always at hand when the label cannot show it, and
+    // a screen reader reads it whole.
     label->setToolTip(shown == text ? QString() : text);
+    const QString spoken = shown == text ? QString() : text;
+    if (label->accessibleName() != spoken)
+        label->setAccessibleName(spoken);
 }
 
 void FrmSkinSelect::render() {
