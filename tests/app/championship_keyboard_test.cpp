@@ -25,7 +25,9 @@ class ChampionshipKeyboardTest : public QObject {
         type(g.navigator.title(), Qt::Key_Space);
         QPointer<FrmTournamentSelect> select = g.navigator.tournamentSelect();
         QVERIFY(select);
-        // The two pictures are one stop, the box the next.
+        // The box has the focus as the window opens; the two pictures are
+        // one stop, the box the next.
+        QCOMPARE(focusName(), QString("chkRandomize"));
         tabTo(select, "imgOption_1");
         type(select, Qt::Key_Right);
         QCOMPARE(focusName(), QString("imgOption_2"));

@@ -88,8 +88,11 @@ class KeyboardTest : public QObject {
         QPointer<FrmTeamSelect> select = g.navigator.teamSelect();
         QVERIFY(select && select->isVisible());
 
-        // The screen opens on division 2; the division column is the first
-        // stop, the teams the second.
+        // The screen opens on division 2 with the focus on Back; after the
+        // buttons the division column is the first stop, the teams the
+        // second.
+        QCOMPARE(focusName(), QString("cmdBack"));
+        type(select, Qt::Key_Tab);
         QCOMPARE(focusName(), QString("lblLeague_2"));
         type(select, Qt::Key_Tab);
         QCOMPARE(focusName(), QString("lblTeam_1"));
@@ -120,8 +123,9 @@ class KeyboardTest : public QObject {
         QVERIFY(select.isNull());
         QCOMPARE(caption(match, "lblTeamName(2)"), QString("Westholm"));
 
+        // The match opens with the focus on its big button.
         auto* kickOff = findControl<HoverCommand>(match, "cmdKickOff");
-        tabTo(match, "cmdKickOff");
+        QCOMPARE(focusName(), QString("cmdKickOff"));
         type(match, Qt::Key_Space);
         QCOMPARE(match->engine().state().Period, 1);
         QCOMPARE(match->engine().state().Possession, 2);

@@ -123,6 +123,9 @@ void FrmMatch::buildKeyboard() {
     order.insert(order.end(), {cmdOffside_[2], cmdPossession_[2], cmdAllOut_[2]});
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    // The match opens with the focus on its big button, as it always did:
+    // Space or Enter kicks off.
+    cmdKickOff_->setFocus();
 }
 
 void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {

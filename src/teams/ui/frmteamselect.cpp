@@ -78,6 +78,8 @@ void FrmTeamSelect::buildKeyboard() {
         setTabOrder(order[i], order[i + 1]);
     for (int i = 1; i <= TeamSelection::kLeagueLabels; ++i)
         setAccessibleChecked(lblLeague_[static_cast<size_t>(i)], true, false, true);
+    // The screen still opens with the focus on Back, where it always was.
+    cmdBack_->setFocus();
 }
 
 void FrmTeamSelect::loadPictures(const std::filesystem::path& folder) {

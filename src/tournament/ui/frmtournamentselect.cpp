@@ -43,6 +43,9 @@ FrmTournamentSelect::FrmTournamentSelect(const ShellState& shell, ChampionshipVa
     new ChoiceGroup(this, options);
     setTabOrder(options.front(), options.back());
     setTabOrder(options.back(), chkRandomize_);
+    // The box keeps the focus it had when it was the only control to take
+    // it: Space ticks it, as before.
+    chkRandomize_->setFocus();
     connect(this, &ScreenWindow::closing, this, [this](QCloseEvent* event) {
         event->accept();
         if (!choiceMade_)
