@@ -303,6 +303,10 @@ void HoverCommand::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!enabled_)
         return;
+    // A key held down elsewhere that repeats onto this button (the focus
+    // came here while it was held) is not a press of this button.
+    if (event->isAutoRepeat() && !keyDownHere_)
+        return;
     keyDownHere_ = true;
     if (mouseState_ != Pressed)
         setMouseState(Pressed);

@@ -136,7 +136,8 @@ class KeyboardTest : public QObject {
         // arrows walk them and Enter turns the one in hand.
         const int place = placeOf(*match, EndOfHalf);
         QVERIFY(place > 0);
-        tabTo(match, "pic_1");
+        // The kick-off button has gone, and the focus with it to the cards.
+        QCOMPARE(focusName(), QString("pic_1"));
         type(match, Qt::Key_Home);
         for (int p = 1; p < place; ++p)
             type(match, Qt::Key_Right);
@@ -144,7 +145,8 @@ class KeyboardTest : public QObject {
         type(match, Qt::Key_Return);
         QCOMPARE(kickOff->caption(), QString("Start 2nd Half"));
 
-        tabTo(match, "cmdKickOff");
+        // The big button is back, and the focus on it.
+        QCOMPARE(focusName(), QString("cmdKickOff"));
         type(match, Qt::Key_Return);
         for (int p = 1; p <= kCardPlaces; ++p)
             match->engine().state().CardKind[p] = EndOfHalf;

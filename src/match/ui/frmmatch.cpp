@@ -1,5 +1,6 @@
 #include "match/ui/frmmatch.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -18,7 +19,43 @@
 
 namespace kickdeck {
 
-namespace {} // namespace
+namespace {
+
+// When the big button goes away under the focus (the kick-off is taken),
+// the focus moves to the cards, the next thing to do, rather than to
+// whichever command button happens to follow it; when the button comes back
+// (the period is over) the focus on the cards goes back to it.
+class FocusToCards : public QObject {
+  public:
+    FocusToCards(QWidget* button, ChoiceGroup* cards) : QObject(button), cards_(cards) {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide && button->hasFocus() && cards_->current() >= 0) {
+            if (QWidget* card = cards_->members()[static_cast<size_t>(cards_->current())])
+                card->setFocus(Qt::OtherFocusReason);
+        } else if (event->type() == QEvent::Show && inCards(QApplication::focusWidget())) {
+            // And back to the button when the period is over.
+            button->setFocus(Qt::OtherFocusReason);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool inCards(const QWidget* widget) const {
+        for (const QPointer<QWidget>& card : cards_->members())
+            if (card && card == widget)
+                return true;
+        return false;
+    }
+
+    ChoiceGroup* cards_;
+};
+
+} // namespace
 
 // ---- Messages ----
 
@@ -109,7 +146,8 @@ void FrmMatch::buildKeyboard() {
     std::vector<QWidget*> places;
     for (int place = 1; place <= kCardPlaces; ++place)
         places.push_back(pic_[place]);
-    new ChoiceGroup(this, places);
+    auto* cards = new ChoiceGroup(this, places);
+    new FocusToCards(cmdKickOff_, cards);
     // The cards first, as they stand above the rest; then left to right
     // along the bottom: side 1's commands, the kick-off button, side 2's.
     std::vector<QWidget*> order = places;
