@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 SHOWN_STATES = [
     ("focusable", pyatspi.STATE_FOCUSABLE),
@@ -86,6 +87,36 @@ def press(win, name):
     sys.exit("Error: nothing named %r to press in %r" % (name, win.name))
 
 
+def listen(seconds, action):
+    """The events the game sends while `action` runs and for `seconds` after:
+    what a screen reader would speak without the player moving the focus."""
+    heard = []
+
+    def note(event):
+        try:
+            name = event.source.name
+            role = event.source.getRoleName()
+        except Exception:  # the object may be gone already
+            name, role = "?", "?"
+        if event.type.startswith("object:property-change:accessible-name") or \
+                event.type.startswith("object:announcement") or \
+                event.type.startswith("object:state-changed:showing") and role == "alert" or \
+                "alert" in event.type:
+            heard.append("%-45s %-12s %r" % (event.type, role, name))
+
+    kinds = ["object:property-change:accessible-name", "object:announcement",
+             "object:state-changed:showing", "window:create"]
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(note, kind)
+    loop = GLib.MainLoop()
+    GLib.idle_add(lambda: (action(), False)[1])
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(note, kind)
+    return heard
+
+
 def main():
     title = show("KICKDECK 2004")
     press(title, "Friendly Match")
@@ -101,9 +132,19 @@ def main():
     press(select, "Continue")
     match = show("Match Day")
     # The kick-off button reads "Continue" until the match has started.
-    press(match, "Continue")
-    time.sleep(3)
-    show("Match Day")
+    heard = listen(4, lambda: press(match, "Continue"))
+    match = show("Match Day")
+    print("== Heard at the kick-off")
+    for line in heard:
+        print(line)
+    print()
+    # A card turned by the screen reader's press (on the human's turn; on
+    # the computer's the press does nothing and the computer plays).
+    heard = listen(5, lambda: press(match, "Card 1, face down"))
+    print("== Heard as card 1 is pressed and play goes on")
+    for line in heard:
+        print(line)
+    print()
 
 
 if __name__ == "__main__":

@@ -218,8 +218,8 @@ void announce(QWidget* source) {
         return;
     if (announcementObserver)
         announcementObserver(source);
-    QAccessibleEvent named(source, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    // The changed name has been sent already, by the label's new text or
+    // the new accessible name; the alert says it matters now.
     QAccessibleEvent alert(source, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

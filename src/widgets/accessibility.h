@@ -29,10 +29,10 @@ QString spokenCaption(const QString& caption);
 void setAccessibleChoice(QWidget* widget, bool choice = true);
 void setAccessibleChecked(QWidget* widget, bool checkable, bool checked, bool oneOfMany = false);
 
-// Tells a screen reader that what `source` says changed in a way the player
-// should hear now (a goal, a new commentary line, a new turn): its name
-// changed, then an alert on it, which readers speak even when the control
-// does not have the focus.
+// Tells a screen reader that what `source` says, whose name has just
+// changed, is something the player should hear now (a goal, a new
+// commentary line, a new turn): an alert on it, which readers speak even
+// when the control does not have the focus. Call it after the change.
 void announce(QWidget* source);
 
 // Sees every announcement whether or not a screen reader is listening (Qt

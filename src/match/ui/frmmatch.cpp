@@ -190,9 +190,11 @@ void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
             if (before && before->lblScore[s].text != v.lblScore[s].text)
                 announce(lblScore_[s]);
         }
-        picUser_[s]->setAccessibleName(v.picUser[s].name == "Human.gif"
-                                           ? QStringLiteral("Human controlled")
-                                           : QStringLiteral("Computer controlled"));
+        const QString controller = v.picUser[s].name == "Human.gif"
+                                       ? QStringLiteral("Human controlled")
+                                       : QStringLiteral("Computer controlled");
+        if (picUser_[s]->accessibleName() != controller)
+            picUser_[s]->setAccessibleName(controller);
     }
     for (int line = 1; line <= 3; ++line)
         if (before && before->lblCommentary[line].text != v.lblCommentary[line].text &&

@@ -137,7 +137,8 @@ void FrmTeamSelect::render() {
         const QString controller = icon.empty()          ? QString()
                                    : icon == "Human.gif" ? QStringLiteral("human controlled")
                                                          : QStringLiteral("computer controlled");
-        box->setAccessibleName(controller);
+        if (box->accessibleName() != controller)
+            box->setAccessibleName(controller);
         const QString name = controller.isEmpty()
                                  ? label->caption()
                                  : label->caption() + QStringLiteral(", ") + controller;
