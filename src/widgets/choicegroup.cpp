@@ -1,5 +1,7 @@
 #include "widgets/choicegroup.h"
 
+#include <cstdlib>
+
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QWidget>
@@ -41,6 +43,30 @@ int ChoiceGroup::step(int from, int direction) const {
         if (usable(i))
             return i;
     return -1;
+}
+
+int ChoiceGroup::stepVertically(int from, int direction) const {
+    // The nearest member showing above or below, by where the members stand:
+    // in a list that is the one before or after; in a grid (the cards) it
+    // is the one in the next row. Where there is none, the order decides.
+    const QRect here = members_[static_cast<size_t>(from)]->geometry();
+    int best = -1;
+    long bestDistance = 0;
+    for (int i = 0; i < static_cast<int>(members_.size()); ++i) {
+        if (i == from || !usable(i))
+            continue;
+        const QRect there = members_[static_cast<size_t>(i)]->geometry();
+        const int dy = (there.center().y() - here.center().y()) * direction;
+        if (dy <= here.height() / 2)
+            continue;
+        const int dx = std::abs(there.center().x() - here.center().x());
+        const long distance = 4L * dy + dx;
+        if (best < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best >= 0 ? best : step(from, direction);
 }
 
 void ChoiceGroup::setCurrent(int index) {
@@ -96,13 +122,17 @@ bool ChoiceGroup::eventFilter(QObject* watched, QEvent* event) {
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             break;
         switch (key->key()) {
-        case Qt::Key_Up:
         case Qt::Key_Left:
             moveTo(step(index, -1));
             return true;
-        case Qt::Key_Down:
         case Qt::Key_Right:
             moveTo(step(index, 1));
+            return true;
+        case Qt::Key_Up:
+            moveTo(stepVertically(index, -1));
+            return true;
+        case Qt::Key_Down:
+            moveTo(stepVertically(index, 1));
             return true;
         case Qt::Key_Home:
             moveTo(step(-1, 1));

@@ -12,10 +12,11 @@ namespace kickdeck {
 // Choices that the mouse clicks and that are drawn as labels or pictures
 // (the teams and divisions of team selection, the championship pictures,
 // the editor's team rows, the card places), made one stop of the Tab order
-// for the keyboard. The arrow keys move among the members that are showing,
-// Home and End go to the ends, and Space or Enter do what a click on the
-// member does. In the `FollowFocus` form the arrows choose as they move, as
-// a click would (a list whose selection is the place you stand on).
+// for the keyboard. The arrow keys move among the members that are showing
+// (Left and Right in their order, Up and Down to the nearest one above or
+// below, so a grid of cards is walked by rows), Home and End go to the ends,
+// and Space or Enter do what a click on the member does. In the `FollowFocus` form the arrows
+// choose as they move, as a click would (a list whose selection is the place you stand on).
 //
 // Only the current member takes the focus from Tab; the others take it
 // only from the arrows, and no member takes it from a click, so a mouse
@@ -42,6 +43,7 @@ class ChoiceGroup : public QObject {
     int indexOf(const QObject* member) const;
     bool usable(int index) const;
     int step(int from, int direction) const;
+    int stepVertically(int from, int direction) const;
     void moveTo(int index);
     void syncTabStop();
 

@@ -137,6 +137,15 @@ class KeyboardTest : public QObject {
         const int place = placeOf(*match, EndOfHalf);
         QVERIFY(place > 0);
         // The kick-off button has gone, and the focus with it to the cards.
+        // Up and Down walk the rows of the grid: card 1 stands over card
+        // 19 in the middle row, which stands over card 10 at the bottom.
+        QCOMPARE(focusName(), QString("pic_1"));
+        type(match, Qt::Key_Down);
+        QCOMPARE(focusName(), QString("pic_19"));
+        type(match, Qt::Key_Down);
+        QCOMPARE(focusName(), QString("pic_10"));
+        type(match, Qt::Key_Up);
+        type(match, Qt::Key_Up);
         QCOMPARE(focusName(), QString("pic_1"));
         type(match, Qt::Key_Home);
         for (int p = 1; p < place; ++p)
