@@ -2,9 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QMetaObject>
-#include <QPointer>
 #include <QWidget>
 
 #include "widgets/hovercommand.h"
@@ -40,9 +38,7 @@ QAccessible::State choiceState(const QWidget* widget, QAccessible::State state) 
 class HoverCommandAccessible : public QAccessibleWidget {
   public:
     explicit HoverCommandAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Button) {
-        addControllingSignal(QStringLiteral("Click()"));
-    }
+        : QAccessibleWidget(widget, QAccessible::Button) {}
     HoverCommand* button() const { return static_cast<HoverCommand*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
@@ -159,17 +155,13 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 } // namespace
 
 void installAccessibility() {
-    static QPointer<QCoreApplication> installedFor;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || installedFor == app)
-        return;
-    // A factory stays installed for the life of the process; installing it
-    // once more for a later application would only ask it twice.
-    static bool installed = false;
-    if (!installed)
+    // The factories are kept for the whole process, whatever application
+    // comes and goes (tests make several).
+    static const bool installed = [] {
         QAccessible::installFactory(factory);
-    installed = true;
-    installedFor = app;
+        return true;
+    }();
+    (void)installed;
 }
 
 QString spokenCaption(const QString& caption) {

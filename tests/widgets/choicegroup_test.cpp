@@ -48,15 +48,18 @@ class ChoiceGroupTest : public QObject {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QList<int>>("chosen");
-        QTest::newRow("down skips the hidden one") << false << "down down" << "choice3" << QList<int>{};
-        QTest::newRow("up stops at the first") << false << "up up" << "choice0" << QList<int>{};
-        QTest::newRow("end and home") << false << "end" << "choice4" << QList<int>{};
-        QTest::newRow("enter and space choose") << false << "down enter space" << "choice1"
-                                               << QList<int>{1, 1};
-        QTest::newRow("a held enter chooses once") << false << "enter repeat repeat" << "choice0"
-                                                   << QList<int>{0};
-        QTest::newRow("following: the arrows choose") << true << "down down up" << "choice1"
-                                                      << QList<int>{1, 3, 1};
+        QTest::newRow("down skips the hidden one") << false << "down down"
+                                                   << "choice3" << QList<int>{};
+        QTest::newRow("up stops at the first") << false << "up up"
+                                               << "choice0" << QList<int>{};
+        QTest::newRow("end and home") << false << "end"
+                                      << "choice4" << QList<int>{};
+        QTest::newRow("enter and space choose") << false << "down enter space"
+                                                << "choice1" << QList<int>{1, 1};
+        QTest::newRow("a held enter chooses once") << false << "enter repeat repeat"
+                                                   << "choice0" << QList<int>{0};
+        QTest::newRow("following: the arrows choose") << true << "down down up"
+                                                      << "choice1" << QList<int>{1, 3, 1};
         QTest::newRow("following: no step past the end, no choice") << true << "end down"
                                                                     << "choice4" << QList<int>{4};
     }
