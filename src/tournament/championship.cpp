@@ -53,6 +53,8 @@ const TeamRecord& Championship::teamOf(int slot) const {
 ChampionshipNext Championship::stop(const std::exception& error) {
     messages_.error(error.what());
     broken_ = true;
+    wentOut_.clear();
+    refreshSkip();
     return ChampionshipNext::ShowTitle;
 }
 
@@ -110,6 +112,8 @@ std::vector<int> Championship::readEntrants() {
 
 void Championship::StartStage() {
     ChampionshipState& s = state_;
+    if (s.StageNo >= 1 && groupStage())
+        keepGroupTables();
     s.DrawBySkill = false;
     ++s.StageNo;
 
@@ -150,7 +154,8 @@ void Championship::StartStage() {
         s.MatchdayCount = isFull() && s.StageNo == 1 ? 10 : 3 * s.Stage.RoundRobins;
     else
         s.MatchdayCount = twoLegs() ? 2 : 1;
-    view_.cmdGroups.visible = groupStage();
+    // Once the groups are over their final tables can still be looked at.
+    view_.cmdGroups.visible = groupsToShow();
 
     s.FixtureNo = 1;
     if (isFull() && s.StageNo == 1)
@@ -193,6 +198,8 @@ void Championship::StartMatchday() {
                 s.Table[static_cast<size_t>(slot)] = TableRow{};
     } else if (s.MatchdayNo == 2 && twoLegs()) {
         ExchangeTieSlots(s);
+        for (int slot = 1; slot <= s.SlotCount; ++slot)
+            s.FirstLegGoals[static_cast<size_t>(slot)] = s.Slots[static_cast<size_t>(slot)].Goals;
     }
 
     ShowFixtures();
@@ -200,6 +207,7 @@ void Championship::StartMatchday() {
     if ((values_.BaseName == kFinalsName && s.StageNo == 1) ||
         (isFull() && (s.StageNo == 1 || s.StageNo == 3)))
         view_.lblRoundDesc.text = displayName(s.Stage) + " - Game " + std::to_string(s.MatchdayNo);
+    refreshSkip();
 }
 
 void Championship::SeedBySkill() {
@@ -288,6 +296,7 @@ ChampionshipNext Championship::PlayFixture() {
         return ChampionshipNext::Stay;
     }
     s.OnScreen = true;
+    refreshSkip();
     return ChampionshipNext::OpenMatch;
 }
 
@@ -381,13 +390,16 @@ void Championship::takeResult() {
             ShowChampion();
         } else {
             view_.cmdPlayNext.caption = "Next Round";
+            noteWhoWentOut();
         }
+        refreshSkip();
         return;
     }
     // The list turns to the page of the next fixture.
     const int pagesBefore = (s.FixtureNo - 1) / 8;
     s.ListTop = pageStep() * pagesBefore;
     ShowFixtures();
+    refreshSkip();
 }
 
 // ---- The buttons that drive the championship ----

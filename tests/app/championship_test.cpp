@@ -16,17 +16,6 @@ using namespace kickdeck::test;
 
 namespace {
 
-// The row of the list the marker stands on, 0 when it is hidden.
-int markerRow(const FrmTournament* screen) {
-    QWidget* marker = findControlWidget(screen, "shpMarker");
-    if (!marker->isVisible())
-        return 0;
-    for (int r = 1; r <= 8; ++r)
-        if (findControlWidget(screen, indexedName("lblTeamName", 2 * r - 1))->y() == marker->y())
-            return r;
-    return -1;
-}
-
 bool isGoals(const QString& text) {
     bool number = false;
     return text.toInt(&number) >= 0 && number;

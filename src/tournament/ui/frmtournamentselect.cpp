@@ -8,6 +8,7 @@
 #include "tournament/ui/tournamentselectlayout.h"
 #include "widgets/choicegroup.h"
 #include "widgets/imagebox.h"
+#include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/pictures.h"
 
@@ -29,7 +30,14 @@ FrmTournamentSelect::FrmTournamentSelect(const ShellState& shell, ChampionshipVa
     box.setColor(QPalette::Base, Qt::white);
     box.setColor(QPalette::Text, Qt::black);
     chkRandomize_->setPalette(box);
-    chkRandomize_->setAccessibleName(QStringLiteral("Randomize the groups"));
+    // The box's text ticks it, as a check box's text does on the desktop.
+    auto* text = findControl<Label>(this, QStringLiteral("Label1"));
+    Q_ASSERT(text);
+    connect(text, &Label::clicked, this, [this] {
+        chkRandomize_->setFocus(Qt::MouseFocusReason);
+        chkRandomize_->toggle();
+    });
+    chkRandomize_->setAccessibleName(text->caption());
     std::vector<QWidget*> options;
     for (int n = 1; n <= 2; ++n) {
         auto* option = findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n));
