@@ -190,6 +190,16 @@ void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
             if (before && before->lblScore[s].text != v.lblScore[s].text)
                 announce(lblScore_[s]);
         }
+        // The boost bars say together how far the side's boost has grown.
+        int boost = 0;
+        for (int level = 1; level <= 8; ++level)
+            boost += v.shpBoost[s][level].visible ? 1 : 0;
+        const QString boostName = QStringLiteral("%1 boost, %2 of 8")
+                                      .arg(lblTeamName_[s]->caption().trimmed())
+                                      .arg(boost);
+        for (int level = 1; level <= 8; ++level)
+            if (shpBoost_[s][level]->accessibleName() != boostName)
+                shpBoost_[s][level]->setAccessibleName(boostName);
         const QString controller = v.picUser[s].name == "Human.gif"
                                        ? QStringLiteral("Human controlled")
                                        : QStringLiteral("Computer controlled");
