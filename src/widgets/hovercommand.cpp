@@ -356,8 +356,9 @@ QString HoverCommand::defaultCaption() const {
 QImage HoverCommand::renderSurface() const {
     const int w = std::max(1, width());
     const int h = std::max(1, height());
+    const QRect bounds(0, 0, w, h);
     const QPalette& pal = palette();
-    QImage surface(w, h, QImage::Format_RGB32);
+    QImage surface = controlSurface(bounds.size(), devicePixelRatioF());
     const QColor back = resolveColour(backColor_, pal);
     surface.fill(back);
 
@@ -375,8 +376,9 @@ QImage HoverCommand::renderSurface() const {
     in.captionWidth = fm.horizontalAdvance(caption_);
     in.captionHeight = fm.height();
     in.hasPicture = !chosen.isNull();
-    in.pictureWidth = chosen.isNull() ? 0 : chosen.image.width();
-    in.pictureHeight = chosen.isNull() ? 0 : chosen.image.height();
+    const QSize pictureSize = chosen.isNull() ? QSize() : logicalSize(chosen.image);
+    in.pictureWidth = pictureSize.width();
+    in.pictureHeight = pictureSize.height();
     in.hAlign = hAlign_;
     in.imageOffset = imageOffset_;
     in.borderOffset = borderOffset_;
@@ -387,17 +389,17 @@ QImage HoverCommand::renderSurface() const {
     {
         QPainter p(&surface);
         if (hover && (style_ & HoverFill)) {
-            p.fillRect(surface.rect(), resolveColour(highlightColor_, pal));
+            p.fillRect(bounds, resolveColour(highlightColor_, pal));
         } else if (grabBG_ && bgPicture_.isNull() && parentWidget()) {
-            QImage behind(w, h, QImage::Format_RGB32);
+            QImage behind = controlSurface(bounds.size(), surface.devicePixelRatio());
             behind.fill(back);
             parentWidget()->render(&behind, QPoint(0, 0), QRegion(geometry()),
                                    QWidget::DrawWindowBackground);
             p.drawImage(d, d, behind);
         } else if (bgPicture_.isNull()) {
-            p.fillRect(surface.rect(), back);
+            p.fillRect(bounds, back);
         } else {
-            p.drawImage(QRect(0, 0, w, h), bgPicture_.image);
+            drawPicture(p, QRectF(bounds), bgPicture_.image);
         }
     }
     // A greyed caption is matched to what it stands on, which for a stretched
@@ -413,7 +415,7 @@ QImage HoverCommand::renderSurface() const {
         if (!chosen.isNull()) {
             const QPoint at(place.pictureLeft, place.pictureTop);
             if (enabled_)
-                p.drawImage(at, keyed);
+                drawPicture(p, QPointF(at), keyed);
             else
                 drawDisabledPicture(p, at, keyed, pal);
         }
@@ -428,16 +430,15 @@ QImage HoverCommand::renderSurface() const {
         const bool thin = style_ & Thin;
         if (!(style_ & NoEdge)) {
             if (pressed)
-                drawEdge(p, surface.rect(), thin ? Edge::SunkenThin : Edge::SunkenFull, pal);
+                drawEdge(p, bounds, thin ? Edge::SunkenThin : Edge::SunkenFull, pal);
             else if (hover || !(style_ & Flat))
-                drawEdge(p, surface.rect(), thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
+                drawEdge(p, bounds, thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
         }
         if (hasFocus_ && (style_ & Flat) && mouseState_ == Normal)
-            drawEdge(p, surface.rect(), thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
+            drawEdge(p, bounds, thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
     }
     if (hasFocus_ && keyboardCuesShown(this) && !((style_ & OuterFocus) && !hovPicture_.isNull())) {
-        const QRect r =
-            (style_ & OuterFocus) ? surface.rect() : surface.rect().adjusted(3, 3, -3, -3);
+        const QRect r = (style_ & OuterFocus) ? bounds : bounds.adjusted(3, 3, -3, -3);
         drawFocusRect(surface, r);
     }
     return surface;

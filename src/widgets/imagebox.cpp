@@ -53,9 +53,9 @@ void ImageBox::paintEvent(QPaintEvent*) {
         p.save();
         p.setClipRect(area);
         if (stretch_)
-            p.drawImage(area, picture_);
+            drawPicture(p, QRectF(area), picture_);
         else
-            p.drawImage(area.topLeft(), picture_);
+            drawPicture(p, QPointF(area.topLeft()), picture_);
         p.restore();
     }
     if (border_)

@@ -24,12 +24,12 @@ void FrmSkinSelect::Preview::clear() {
 }
 
 bool FrmSkinSelect::Preview::load(int number, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    QImage image;
+    try {
+        image = loadPictureFile(file);
+    } catch (const FileError&) {
         return false;
-    QImage image(QString::fromStdString(file.string()));
-    if (image.isNull())
-        return false;
+    }
     // Converted once here, so the boxes paint without converting.
     images_[static_cast<size_t>(number)] =
         image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

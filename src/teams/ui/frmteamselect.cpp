@@ -1,6 +1,5 @@
 #include "teams/ui/frmteamselect.h"
 
-#include "base/fileerror.h"
 #include "teams/ui/teamselectlayout.h"
 #include "widgets/accessibility.h"
 #include "widgets/choicegroup.h"
@@ -83,13 +82,7 @@ void FrmTeamSelect::buildKeyboard() {
 }
 
 void FrmTeamSelect::loadPictures(const std::filesystem::path& folder) {
-    auto attempt = [this](auto&& load) {
-        try {
-            load();
-        } catch (const FileError& error) {
-            loadErrors_.push_back(error.what());
-        }
-    };
+    auto attempt = [this](auto&& load) { attemptPictureLoad(loadErrors_, load); };
     attempt([&] { setBackgroundPicture(loadPicture(folder, QStringLiteral("Back1.jpg"))); });
     attempt([&] {
         const HoverPicture back = HoverPicture::load(folder, QStringLiteral("OptionBack.bmp"));

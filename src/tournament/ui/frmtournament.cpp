@@ -155,13 +155,7 @@ void FrmTournament::buildScreen() {
 }
 
 void FrmTournament::loadPictures() {
-    auto attempt = [this](auto&& load) {
-        try {
-            load();
-        } catch (const FileError& error) {
-            loadErrors_.push_back(error.what());
-        }
-    };
+    auto attempt = [this](auto&& load) { attemptPictureLoad(loadErrors_, load); };
     attempt(
         [&] { setBackgroundPicture(loadPicture(picturesFolder_, QStringLiteral("Back2.jpg"))); });
     attempt([&] {

@@ -75,14 +75,11 @@ QString FrmTournamentSelect::championshipName(int n) const {
 }
 
 void FrmTournamentSelect::loadPictures(const std::filesystem::path& folder) {
-    for (int n = 1; n <= 2; ++n) {
-        try {
+    for (int n = 1; n <= 2; ++n)
+        attemptPictureLoad(loadErrors_, [&] {
             findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n))
                 ->setPicture(loadPicture(folder, QStringLiteral("ValoIcon%1.jpg").arg(n)));
-        } catch (const FileError& error) {
-            loadErrors_.push_back(error.what());
-        }
-    }
+        });
 }
 
 void FrmTournamentSelect::imgOptionClick(int n) {
