@@ -183,6 +183,14 @@ void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
                   cmdDefend_[s], cmdSub_[s][1], cmdSub_[s][2], cmdSub_[s][3], cmdSub_[s][4]})
                 button->setAccessibleName(
                     (button->toolTip().isEmpty() ? button->text() : button->toolTip()) + team);
+            // The boost bars showing tell how far the side's boost has
+            // grown; each keeps its own name, so a growing boost is one
+            // more bar rather than eight names changing.
+            for (int level = 1; level <= 8; ++level)
+                shpBoost_[s][level]->setAccessibleName(
+                    QStringLiteral("%1 boost, bar %2 of 8")
+                        .arg(lblTeamName_[s]->caption().trimmed())
+                        .arg(level));
         }
         const QString score = toQString(scoreText(v, s));
         if (lblScore_[s]->accessibleName() != score) {
@@ -190,16 +198,6 @@ void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
             if (before && before->lblScore[s].text != v.lblScore[s].text)
                 announce(lblScore_[s]);
         }
-        // The boost bars say together how far the side's boost has grown.
-        int boost = 0;
-        for (int level = 1; level <= 8; ++level)
-            boost += v.shpBoost[s][level].visible ? 1 : 0;
-        const QString boostName = QStringLiteral("%1 boost, %2 of 8")
-                                      .arg(lblTeamName_[s]->caption().trimmed())
-                                      .arg(boost);
-        for (int level = 1; level <= 8; ++level)
-            if (shpBoost_[s][level]->accessibleName() != boostName)
-                shpBoost_[s][level]->setAccessibleName(boostName);
         const QString controller = v.picUser[s].name == "Human.gif"
                                        ? QStringLiteral("Human controlled")
                                        : QStringLiteral("Computer controlled");
