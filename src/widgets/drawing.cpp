@@ -123,6 +123,30 @@ QImage controlSurface(QSize size, qreal ratio) {
     return surface;
 }
 
+void paintFocusRect(QPaintDevice& device, const QRect& rect) {
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    QPolygon dots;
+    auto dot = [&](int x, int y) {
+        if (((x - rect.left()) + (y - rect.top())) % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() != rect.top())
+            dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() != rect.left())
+            dot(rect.right(), y);
+    }
+    QPainter p(&device);
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.setPen(Qt::black);
+    p.drawPoints(dots);
+}
+
 QImage keyOut(const QImage& source, QColor key) {
     QImage out = source.convertToFormat(QImage::Format_ARGB32);
     const QRgb keyRgb = key.rgb() & 0xFFFFFF;

@@ -7,6 +7,7 @@
 #include <QRect>
 
 class QPainter;
+class QPaintDevice;
 
 namespace kickdeck {
 
@@ -27,6 +28,9 @@ void drawEdge(QPainter& painter, const QRect& rect, Edge edge, const QPalette& p
 // surface's drawing coordinates; on a surface of a higher device pixel ratio
 // the frame and its dots grow with the ratio's whole part.
 void drawFocusRect(QImage& surface, const QRect& rect);
+// The same straight onto a control that paints on its window's picture (a
+// transparent label, a picture place), where there is no surface of its own.
+void paintFocusRect(QPaintDevice& device, const QRect& rect);
 
 // A picture drawn at the size it stands for, with its top-left corner at
 // `at` or stretched over `target`. On a high-resolution screen, and for a

@@ -1,5 +1,6 @@
 #include "widgets/hovercommand.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "widgets/accessibility.h"
 #include "widgets/colours.h"
 #include "widgets/drawing.h"
 #include "widgets/fonts.h"
@@ -82,6 +84,7 @@ HoverCommand::HoverCommand(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     watchKeyboardCues();
+    installAccessibility();
 }
 
 HoverCommand::~HoverCommand() = default;
@@ -95,6 +98,10 @@ void HoverCommand::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     changed("Caption");
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     // Painted at once rather than at the next pass of the event loop, so a
     // caption set before a long piece of work is already on screen.
     repaint();
@@ -296,6 +303,11 @@ void HoverCommand::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!enabled_)
         return;
+    // A key held down elsewhere that repeats onto this button (the focus
+    // came here while it was held) is not a press of this button.
+    if (event->isAutoRepeat() && !keyDownHere_)
+        return;
+    keyDownHere_ = true;
     if (mouseState_ != Pressed)
         setMouseState(Pressed);
 }
@@ -310,10 +322,18 @@ void HoverCommand::keyReleaseEvent(QKeyEvent* event) {
     // ends the press.
     if (!enabled_ || event->isAutoRepeat())
         return;
-    if (mouseState_ == Pressed) {
+    const bool ours = keyDownHere_;
+    keyDownHere_ = false;
+    if (mouseState_ == Pressed && ours) {
         setMouseState(Normal);
         emit Click();
     }
+}
+
+void HoverCommand::click() {
+    if (!enabled_ || !isVisible())
+        return;
+    emit Click();
 }
 
 void HoverCommand::focusInEvent(QFocusEvent* event) {
@@ -324,6 +344,7 @@ void HoverCommand::focusInEvent(QFocusEvent* event) {
 
 void HoverCommand::focusOutEvent(QFocusEvent* event) {
     hasFocus_ = false;
+    keyDownHere_ = false;
     update();
     QWidget::focusOutEvent(event);
 }

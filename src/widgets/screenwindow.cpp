@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "widgets/accessibility.h"
 #include "widgets/colours.h"
 #include "widgets/drawing.h"
 #include "widgets/pictures.h"
@@ -18,6 +19,7 @@ ScreenWindow::ScreenWindow(const QString& caption, int widthTwips, int heightTwi
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibility();
 }
 
 void ScreenWindow::setClientSizePixels(int width, int height) {

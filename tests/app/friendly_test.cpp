@@ -22,14 +22,6 @@ using namespace kickdeck::test;
 
 namespace {
 
-int placeOf(const FrmMatch& match, int kind) {
-    for (int place = 1; place <= kCardPlaces; ++place)
-        if (!match.engine().state().CardPlayed[place] &&
-            match.engine().state().CardKind[place] == kind)
-            return place;
-    return 0;
-}
-
 const char* const kFriendlySetUp = "1,1,2,#FALSE#,0,0\r\n"
                                    "1,2,2,#TRUE#,0,0\r\n"
                                    "\"Friendly\",#TRUE#,#FALSE#,#TRUE#,#FALSE#\r\n"

@@ -14,10 +14,20 @@
 #include <QSignalSpy>
 
 #include "app/navigator.h"
+#include "match/ui/frmmatch.h"
 #include "support/recordingmessages.h"
 #include "tests/ui/match_fixture.h"
 
 namespace kickdeck::test {
+
+// The first face-down place holding a card of `kind`, 0 when there is none.
+inline int placeOf(const FrmMatch& match, int kind) {
+    for (int place = 1; place <= kCardPlaces; ++place)
+        if (!match.engine().state().CardPlayed[place] &&
+            match.engine().state().CardKind[place] == kind)
+            return place;
+    return 0;
+}
 
 class GameFolder : public MatchGameFolder {
   public:

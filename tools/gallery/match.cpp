@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "support/recordingmessages.h"
 #include "teams/matchsetupfile.h"
 #include "widgets/hovercommand.h"
+#include "widgets/keyboardcues.h"
 
 namespace kickdeck::gallery {
 namespace {
@@ -77,7 +79,7 @@ struct Scratch {
     ShellState shell;
 };
 
-enum class MatchPage { KickOff, Play, EndGame };
+enum class MatchPage { KickOff, Play, EndGame, Keyboard };
 
 QImage renderMatch(const Context& context, MatchPage page, const char* cardset = "Classic") {
     Scratch scratch(context, cardset);
@@ -119,6 +121,13 @@ QImage renderMatch(const Context& context, MatchPage page, const char* cardset =
             engine.EndPeriod();
         }
         screen->render();
+    }
+    if (page == MatchPage::Keyboard) {
+        // As a player at the keyboard sees it: the cues on, the focus frame
+        // on a face-down card.
+        QApplication::setActiveWindow(screen.get());
+        showKeyboardCues(screen.get());
+        screen->findChild<QWidget*>("pic_9")->setFocus(Qt::TabFocusReason);
     }
     return grabWidget(*screen);
 }
@@ -173,6 +182,9 @@ const Registration playFlood("match-play-floodlight",
                              [](const Context& c) {
                                  return renderMatch(c, MatchPage::Play, "Floodlight");
                              });
+const Registration keyboard("match-keyboard",
+                            "The match at the keyboard, the focus frame on a face-down card",
+                            [](const Context& c) { return renderMatch(c, MatchPage::Keyboard); });
 const Registration endGame("match-endgame", "The match at full time, on \"End Game\"",
                            [](const Context& c) { return renderMatch(c, MatchPage::EndGame); });
 const Registration aim("penalty-aim", "The penalty screen while the kicker aims",

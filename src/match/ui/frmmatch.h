@@ -17,6 +17,7 @@
 #include "match/ui/picturecache.h"
 #include "shell/folders.h"
 #include "widgets/screenwindow.h"
+#include "widgets/viewchange.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -80,6 +81,8 @@ class FrmMatch : public ScreenWindow, private PenaltyReturn {
 
     void buildScreen();
     void connectControls();
+    void buildKeyboard();
+    void renderSpeech(const ViewChange<MatchView>& change);
     void loadMatch();
     void failOpen(const std::string& text);
     void renderAll(bool force);

@@ -35,8 +35,9 @@ void FrmTitle::loadPictures(const ShellState& shell) {
     auto attempt = [this](auto&& load) { attemptPictureLoad(loadErrors_, load); };
     attempt([&] { setBackgroundPicture(loadPicture(folder, QStringLiteral("Back1.jpg"))); });
     attempt([&] {
-        findControl<ImageBox>(this, QStringLiteral("imgTitle"))
-            ->setPicture(loadPicture(folder, QStringLiteral("title.gif")));
+        auto* picture = findControl<ImageBox>(this, QStringLiteral("imgTitle"));
+        picture->setAccessibleName(QStringLiteral("KICKDECK 2004"));
+        picture->setPicture(loadPicture(folder, QStringLiteral("title.gif")));
     });
     attempt([&] {
         // One picture for all six buttons, loaded once.
