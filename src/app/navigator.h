@@ -25,6 +25,7 @@ class FrmTeamSelect;
 class FrmTitle;
 class FrmTournament;
 class FrmTournamentSelect;
+struct KeptChampionship;
 
 // Owns the game's windows and carries the screen flow: every screen is
 // created afresh when it is shown and destroyed when it is unloaded, and the
@@ -83,6 +84,7 @@ class Navigator : public QObject, public MatchHost {
     void openMatch();
     void championshipChosen();
     void openChampionship();
+    void openKeptChampionship(const KeptChampionship& kept);
     void championshipNext(ChampionshipNext next);
     void openChampionshipMatch();
     void reportLoadErrors(const std::vector<std::string>& errors);

@@ -40,12 +40,14 @@ ItemReader openList(const std::filesystem::path& programFolder) {
 } // namespace
 
 void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& entry,
-                        bool randomizeGroups) {
+                        bool randomizeGroups, int listLine) {
     values.BaseName = entry.BaseName;
     values.CupPicture = entry.CupPicture;
     values.StageCount = entry.StageCount;
     values.TeamCount = entry.TeamCount;
     values.RandomizeGroups = randomizeGroups;
+    values.ListLine = listLine;
+    values.Caption = entry.ReservedText;
 }
 
 ChampionshipEntry readChampionship(const std::filesystem::path& programFolder, int lineNo) {

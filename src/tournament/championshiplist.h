@@ -25,11 +25,16 @@ struct ChampionshipValues {
     int StageCount = 0;
     int TeamCount = 0;
     bool RandomizeGroups = false;
+    // Where the values came from: the list's line (0 when not from the list)
+    // and its first item, the championship's own title, which names a kept
+    // championship to the player.
+    int ListLine = 0;
+    std::string Caption;
 };
 
 // Takes one list entry (and the state of the randomize box) into `values`.
 void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& entry,
-                        bool randomizeGroups);
+                        bool randomizeGroups, int listLine = 0);
 
 constexpr const char* kChampionshipListName = "Files\\Tournaments.kdk";
 

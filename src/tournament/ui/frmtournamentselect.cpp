@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 
 #include "base/fileerror.h"
-#include "tournament/stagerecord.h"
+#include "tournament/stageplan.h"
 #include "tournament/ui/tournamentselectlayout.h"
 #include "widgets/imagebox.h"
 #include "widgets/layout.h"
@@ -56,10 +56,14 @@ void FrmTournamentSelect::loadPictures(const std::filesystem::path& folder) {
 void FrmTournamentSelect::imgOptionClick(int n) {
     if (choiceMade_)
         return;
-    ChampionshipEntry entry;
+    // The championship's stages are read and planned here, as its start
+    // will do again, so a stage file that cannot make it is told before any
+    // team is picked.
+    ChampionshipValues chosen;
     try {
-        entry = readChampionship(programFolder_, n);
-        checkStageCount(programFolder_, entry.BaseName, entry.StageCount, n);
+        chooseChampionship(chosen, readChampionship(programFolder_, n), chkRandomize_->isChecked(),
+                           n);
+        (void)loadStagePlan(programFolder_, chosen);
     } catch (const FileError& error) {
         // Without its line there is nothing to start: back to the title,
         // the values as they were.
@@ -67,7 +71,7 @@ void FrmTournamentSelect::imgOptionClick(int n) {
         close();
         return;
     }
-    chooseChampionship(values_, entry, chkRandomize_->isChecked());
+    values_ = chosen;
     choiceMade_ = true;
     choice_ = n;
     emit championshipChosen();
