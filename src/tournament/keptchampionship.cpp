@@ -351,8 +351,8 @@ KeptChampionship readKeptChampionship(ItemReader& in) {
                 throw FileError::atLine(in.fileName(), progressLine, 1, 0,
                                         "every team once in the slots of stage " +
                                             std::to_string(s.StageNo) + ", but slots " +
-                                            std::to_string(other) + " and " +
-                                            std::to_string(slot) + " hold the same team");
+                                            std::to_string(other) + " and " + std::to_string(slot) +
+                                            " hold the same team");
     }
 
     expectLabel(in, "GroupOrder");
@@ -408,8 +408,8 @@ KeptChampionship loadKeptChampionship(const std::filesystem::path& programFolder
     // where its stages and teams still are.
     std::vector<StageRecord> stages;
     try {
-        stages = readChampionshipStages(programFolder, kept.values.BaseName,
-                                        kept.values.StageCount, 0);
+        stages =
+            readChampionshipStages(programFolder, kept.values.BaseName, kept.values.StageCount, 0);
     } catch (const FileError& error) {
         throw FileError(kKeptChampionshipName, 0,
                         "stages that are still in the game folder, but " +
@@ -430,12 +430,14 @@ KeptChampionship loadKeptChampionship(const std::filesystem::path& programFolder
         present.load(programFolder, refs);
     } catch (const FileError& error) {
         throw FileError(kKeptChampionshipName, 0,
-                        "teams that are still in the game folder, but " + std::string(error.what()));
+                        "teams that are still in the game folder, but " +
+                            std::string(error.what()));
     }
     return kept;
 }
 
-void saveKeptChampionship(const std::filesystem::path& programFolder, const KeptChampionship& kept) {
+void saveKeptChampionship(const std::filesystem::path& programFolder,
+                          const KeptChampionship& kept) {
     writeFileAtomically(resolvePath(programFolder, kKeptChampionshipName),
                         keptChampionshipText(kept));
 }
@@ -448,8 +450,8 @@ void forgetKeptChampionship(const std::filesystem::path& programFolder) {
 std::string setKeptChampionshipAside(const std::filesystem::path& programFolder) {
     const auto from = resolvePath(programFolder, kKeptChampionshipName);
     for (int n = 1; n < 1000; ++n) {
-        const std::string name = std::string(kAsideStem) +
-                                 (n == 1 ? std::string() : "-" + std::to_string(n)) + ".txt";
+        const std::string name =
+            std::string(kAsideStem) + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".txt";
         const auto to = resolvePath(programFolder, "Files\\" + name);
         std::error_code ec;
         if (std::filesystem::exists(to, ec) || ec)
@@ -479,8 +481,8 @@ std::string keptChampionshipQuestion(const KeptChampionship& kept) {
     if (over)
         where += ", played to the end";
     else if (stage.IsGroupStage != 0)
-        where += ", Game " + std::to_string(s.MatchdayNo) + " of " +
-                 std::to_string(s.MatchdayCount);
+        where +=
+            ", Game " + std::to_string(s.MatchdayNo) + " of " + std::to_string(s.MatchdayCount);
     else if (stage.TwoLegs != 0)
         where += ", Leg " + std::to_string(s.MatchdayNo) + " of 2";
     if (!over)

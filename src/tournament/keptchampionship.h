@@ -91,7 +91,6 @@ struct ContinueOffer {
     Choice choice = Choice::New;
     std::optional<KeptChampionship> kept;
 };
-ContinueOffer offerKeptChampionship(const std::filesystem::path& programFolder,
-                                    Messages& messages);
+ContinueOffer offerKeptChampionship(const std::filesystem::path& programFolder, Messages& messages);
 
 } // namespace kickdeck

@@ -25,7 +25,8 @@ bool isFinalsOnly(const std::string& baseName) {
     return sameName(baseName, "valochamp");
 }
 
-StagePlan buildStagePlan(const ChampionshipValues& values, const std::vector<StageRecord>& records) {
+StagePlan buildStagePlan(const ChampionshipValues& values,
+                         const std::vector<StageRecord>& records) {
     return buildStagePlan(values.BaseName, values.TeamCount, values.RandomizeGroups, records);
 }
 
@@ -84,15 +85,15 @@ StagePlan buildStagePlan(const std::string& baseName, int teamCount, bool random
                 step.entry = StageEntry::QuarterFinalTable;
                 slots = 8;
             } else {
-                step.entry = before.IsGroupStage != 0 ? StageEntry::LeaveGroups
-                                                      : StageEntry::AdvanceWinners;
+                step.entry =
+                    before.IsGroupStage != 0 ? StageEntry::LeaveGroups : StageEntry::AdvanceWinners;
                 slots /= 2;
             }
         }
         step.slotCount = slots;
         step.hostToFirstSlot = full && stageNo == 3;
-        step.numberedMatchdays = (plan.finalsOnly && stageNo == 1) ||
-                                 (full && (stageNo == 1 || stageNo == 3));
+        step.numberedMatchdays =
+            (plan.finalsOnly && stageNo == 1) || (full && (stageNo == 1 || stageNo == 3));
         if (stage.IsGroupStage != 0) {
             step.groupSize = stageNo == 1 && full ? 5 : 4;
             if (slots < step.groupSize || slots % step.groupSize != 0)

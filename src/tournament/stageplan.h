@@ -31,10 +31,10 @@ struct StageStep {
     int slotCount = 0;
     int matchdayCount = 0;
     int fixtureCount = 0;
-    int pageStep = 16; // list positions per page: 20 where one in five rests
-    bool shuffleGroups = false; // the qualifying groups with randomized groups
-    bool drawBySkill = false;   // seeded and drawn because the groups are randomized
-    bool hostToFirstSlot = false; // after a draw, team (1, 1, 1) opens the first group
+    int pageStep = 16;              // list positions per page: 20 where one in five rests
+    bool shuffleGroups = false;     // the qualifying groups with randomized groups
+    bool drawBySkill = false;       // seeded and drawn because the groups are randomized
+    bool hostToFirstSlot = false;   // after a draw, team (1, 1, 1) opens the first group
     bool numberedMatchdays = false; // the round caption says " - Game n"
 
     bool isGroupStage() const { return groupSize != 0; }
