@@ -9,8 +9,8 @@
 #include "base/itemfile.h"
 #include "base/paths.h"
 #include "championshipfixture.h"
-#include "tournament/knockout.h"
 #include "tournament/keptchampionship.h"
+#include "tournament/knockout.h"
 
 namespace kickdeck::test {
 namespace {
@@ -44,8 +44,7 @@ class Kept : public ChampionshipFixture {
         PlayedRun run;
         messages.errors.clear();
         auto generator = std::make_unique<SystemRandom>(seed);
-        auto engine =
-            std::make_unique<Championship>(folder.path(), values, *generator, messages);
+        auto engine = std::make_unique<Championship>(folder.path(), values, *generator, messages);
         auto watch = [&](Championship& c) {
             c.setKeeping(true);
             c.setFixtureObserver([&](const FixtureReport& f) {
@@ -243,8 +242,7 @@ TEST_P(KeptDamage, IsToldOnceMovedAsideAndANewChampionshipStarts) {
 INSTANTIATE_TEST_SUITE_P(
     Table, KeptDamage,
     ::testing::Values(
-        DamageCase{"CutShort",
-                   [](std::string t) { return t.substr(0, t.find("\"Slot\",30")); },
+        DamageCase{"CutShort", [](std::string t) { return t.substr(0, t.find("\"Slot\",30")); },
                    "found the end of the file (the file is cut short)"},
         DamageCase{"CutInsideTheLastLine", [](std::string t) { return t.substr(0, t.size() - 4); },
                    "expected a string (unterminated quote)"},
@@ -257,19 +255,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected the heading"},
         DamageCase{"FormOutOfRange",
                    [](std::string t) {
-                       return std::regex_replace(t, std::regex("\"Slot\",3,1,1,3,#FALSE#,-?[0-9]+,"),
+                       return std::regex_replace(t,
+                                                 std::regex("\"Slot\",3,1,1,3,#FALSE#,-?[0-9]+,"),
                                                  "\"Slot\",3,1,1,3,#FALSE#,11,");
                    },
                    "expected a form from -10 to 10, found 11"},
-        DamageCase{"ATeamThatIsNotAnEntrant",
-                   [](std::string t) { return replaced(t, "\"Slot\",3,1,1,3,", "\"Slot\",3,3,1,1,"); },
-                   "a team among the kept entrants"},
-        DamageCase{"OneTeamInTwoSlots",
-                   [](std::string t) { return replaced(t, "\"Slot\",3,1,1,3,", "\"Slot\",3,1,1,4,"); },
-                   "slots 3 and 4 hold the same team"},
-        DamageCase{"AFixtureThatDoesNotExist",
-                   [](std::string t) { return replaced(t, "\"Progress\",1,1,", "\"Progress\",1,1,19"); },
-                   "a fixture number from 1 to 9"},
+        DamageCase{
+            "ATeamThatIsNotAnEntrant",
+            [](std::string t) { return replaced(t, "\"Slot\",3,1,1,3,", "\"Slot\",3,3,1,1,"); },
+            "a team among the kept entrants"},
+        DamageCase{
+            "OneTeamInTwoSlots",
+            [](std::string t) { return replaced(t, "\"Slot\",3,1,1,3,", "\"Slot\",3,1,1,4,"); },
+            "slots 3 and 4 hold the same team"},
+        DamageCase{
+            "AFixtureThatDoesNotExist",
+            [](std::string t) { return replaced(t, "\"Progress\",1,1,", "\"Progress\",1,1,19"); },
+            "a fixture number from 1 to 9"},
         DamageCase{"APageThatDoesNotExist",
                    [](std::string t) { return replaced(t, "\"Screen\",0,", "\"Screen\",16,"); },
                    "expected the top of a page of the fixture list"},
