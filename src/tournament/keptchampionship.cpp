@@ -20,6 +20,10 @@ constexpr const char* kHeading = "Kickdeck kept championship";
 constexpr const char* kAsideStem = "KeptChampionship.damaged";
 constexpr int kMostTableValue = 9999;
 constexpr int kMostKeptGoals = kMostResultGoals;
+// The longest text that still fits one item once every character is
+// written as %XX; longer ones are refused when read, so a file the game
+// wrote always reads back.
+constexpr size_t kMostKeptText = ItemReader::kMaxItemLength / 3;
 
 // Names come from record files and may hold any character; the item format
 // has no escape for a double quote, so the file writes '"', '%' and control
@@ -140,9 +144,9 @@ std::string keptChampionshipText(const KeptChampionship& kept) {
     ItemWriter out;
     out.addString(kHeading).addInt(kKeptChampionshipFormat).endLine();
     out.addString("Championship")
-        .addString(escaped(v.Caption))
-        .addString(v.BaseName)
-        .addString(v.CupPicture)
+        .addString(escaped(v.Caption.substr(0, kMostKeptText)))
+        .addString(escaped(v.BaseName))
+        .addString(escaped(v.CupPicture))
         .addInt(v.StageCount)
         .addInt(v.TeamCount)
         .addBool(v.RandomizeGroups)
@@ -239,12 +243,12 @@ KeptChampionship readKeptChampionship(ItemReader& in) {
 
     ChampionshipValues& v = kept.values;
     expectLabel(in, "Championship");
-    v.Caption = readEscaped(in, "a championship title", ItemReader::kMaxItemLength);
-    v.BaseName = in.readString();
+    v.Caption = readEscaped(in, "a championship title", kMostKeptText);
+    v.BaseName = readEscaped(in, "a base name", kMostKeptText);
     if (!isPlainComponent(v.BaseName))
         throw in.error("a base name that is one plain file name, found " +
                        quoteExcerpt(v.BaseName));
-    v.CupPicture = in.readString();
+    v.CupPicture = readEscaped(in, "a trophy picture", kMostKeptText);
     if (!isPlainComponent(v.CupPicture))
         throw in.error("a trophy picture that is one plain file name, found " +
                        quoteExcerpt(v.CupPicture));
