@@ -181,6 +181,21 @@ TEST_F(Kept, TheFileIsTextAPersonCanRead) {
     EXPECT_EQ(text.substr(text.size() - 7), "\"End\"\r\n");
 }
 
+// Names may hold any character the item format cannot quote; what the game
+// writes must read back as it was.
+TEST_F(Kept, NamesWithQuotesAndPercentSignsReadBack) {
+    finals();
+    values.Caption = "The \"Big\" 100% Cup,\tfinals";
+    values.CupPicture = "Cup\"%41.gif";
+    ASSERT_TRUE(load());
+    championship->setKeeping(true);
+    championship->keep();
+    const KeptChampionship kept = loadKeptChampionship(folder.path());
+    EXPECT_EQ(kept.values.Caption, values.Caption);
+    EXPECT_EQ(kept.values.CupPicture, values.CupPicture);
+    EXPECT_EQ(keptChampionshipText(kept), keptText());
+}
+
 TEST_F(Kept, TheQuestionNamesTheChampionshipWhereItStandsAndTheHumans) {
     full(false, {4, 9});
     values.Caption = "VALO 2004 Qualifying and Finals";
