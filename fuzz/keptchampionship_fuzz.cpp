@@ -12,25 +12,6 @@
 
 using namespace kickdeck;
 
-namespace {
-
-class Messages_ : public Messages {
-  public:
-    void error(const std::string& text) override {
-        KICKDECK_FUZZ_CHECK(text.size() < 1200);
-        // A kept tie may be level where a winner is due; that is told and
-        // the stage goes on. Anything else is a state the reader let through
-        // that the championship cannot take.
-        if (text != "Error, draw found when win expected") {
-            std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
-            std::abort();
-        }
-    }
-    bool question(const std::string&, const std::string&) override { return false; }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     KeptChampionship kept;
     try {
@@ -50,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
     static fuzz::ScratchFolder folder;
     SystemRandom random(size);
-    Messages_ messages;
+    fuzz::LevelTieOnlyMessages messages;
     Championship championship(folder.path(), kept.values, random, messages);
     KICKDECK_FUZZ_CHECK(championship.resume(kept));
     ChampionshipNext next = ChampionshipNext::Stay;

@@ -335,12 +335,16 @@ void Navigator::openChampionship() {
         unload(teamSelect_);
         return;
     }
+    showChampionship(screen);
+    unload(teamSelect_);
+}
+
+void Navigator::showChampionship(FrmTournament* screen) {
     tournament_ = screen;
     watch(screen);
     connect(screen, &FrmTournament::next, this, &Navigator::championshipNext);
     bringToFront(screen);
     reportLoadErrors(screen->loadErrors());
-    unload(teamSelect_);
 }
 
 void Navigator::openKeptChampionship(const KeptChampionship& kept) {
@@ -351,11 +355,7 @@ void Navigator::openKeptChampionship(const KeptChampionship& kept) {
         delete screen;
         return;
     }
-    tournament_ = screen;
-    watch(screen);
-    connect(screen, &FrmTournament::next, this, &Navigator::championshipNext);
-    bringToFront(screen);
-    reportLoadErrors(screen->loadErrors());
+    showChampionship(screen);
     unload(title_);
 }
 

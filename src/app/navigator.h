@@ -85,6 +85,7 @@ class Navigator : public QObject, public MatchHost {
     void championshipChosen();
     void openChampionship();
     void openKeptChampionship(const KeptChampionship& kept);
+    void showChampionship(FrmTournament* screen);
     void championshipNext(ChampionshipNext next);
     void openChampionshipMatch();
     void reportLoadErrors(const std::vector<std::string>& errors);
