@@ -53,7 +53,7 @@ void prepare(const test::TempFolder& scratch, const ChampionshipValues& values) 
 void wholeQualifyingAndFinals(benchmark::State& state, bool keeping) {
     test::TempFolder scratch;
     ChampionshipValues values;
-    chooseChampionship(values, readChampionship(builtGameFolder(), 2), state.range(0) != 0, 2);
+    chooseChampionship(values, readChampionship(builtGameFolder(), 2), state.range(0) != 0);
     if (values.TeamCount != 51)
         throw std::runtime_error("line 2 of the championship list is not the 51-team one");
     prepare(scratch, values);
@@ -105,7 +105,7 @@ BENCHMARK(BM_WholeQualifyingAndFinalsKept)
 void BM_KeepAfterAFixture(benchmark::State& state) {
     test::TempFolder scratch;
     ChampionshipValues values;
-    chooseChampionship(values, readChampionship(builtGameFolder(), 2), false, 2);
+    chooseChampionship(values, readChampionship(builtGameFolder(), 2), false);
     prepare(scratch, values);
     SystemRandom random(2004);
     QuietMessages messages;

@@ -6,6 +6,7 @@
 #      played by the player, from the title to "End Tournament" and the
 #      title again; every match of the player's team is played with P on
 #      each of its turns and a click on the kick-off button between periods;
+#      when the player's team goes out, the question is answered No;
 #   2. qualifying and finals (51 teams): its fixture pages walked with Down
 #      and Up, then "Quit To Main Menu" and "Quit".
 #
@@ -77,6 +78,14 @@ while kill -0 "$player" 2>/dev/null && [ $step -lt 20000 ]; do
     xdotool key p
     sleep 0.3
     [ $((step % 40)) -eq 0 ] && shot "$(printf 'm%02d-%05d' $matches $step)"
+    continue
+  fi
+  # The question when the player's team is out has the screen's title too:
+  # No, and the script presses on through every fixture as before.
+  if [ "$(xdotool search --onlyvisible --name '^VALO 2004$' 2>/dev/null | wc -l)" -ge 2 ]; then
+    shot "$(printf 'q%05d-out' $step)"
+    xdotool key n
+    sleep 0.4
     continue
   fi
   if champ=$(window 'VALO 2004') && [ -n "$champ" ]; then

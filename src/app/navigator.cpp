@@ -5,7 +5,9 @@
 
 #include "base/fileerror.h"
 #include "match/ui/frmmatch.h"
+#include "shell/cardsets.h"
 #include "shell/titlemenu.h"
+#include "shell/ui/cardpictureprobe.h"
 #include "shell/ui/frmreadme.h"
 #include "shell/ui/frmskinselect.h"
 #include "shell/ui/frmtitle.h"
@@ -126,8 +128,11 @@ bool Navigator::loadTitle() {
         bringToFront(title_);
         return true;
     }
+    std::string cardsetNotice;
     try {
         ComputeFolders(shell_, gameFolder_);
+        CardPictureProbe probe;
+        cardsetNotice = keepCardsetInForce(shell_, probe);
     } catch (const FileError& error) {
         messages_.error(error.what());
         // Later returns keep the folders of the last good load; without
@@ -145,7 +150,11 @@ bool Navigator::loadTitle() {
     connect(title, &FrmTitle::cmdAboutClicked, this, &Navigator::credits);
     connect(title, &FrmTitle::cmdQuitClicked, this, &Navigator::quit);
     bringToFront(title);
-    reportLoadErrors(title->loadErrors());
+    std::vector<std::string> errors = title->loadErrors();
+    if (!cardsetNotice.empty() && cardsetNotice != cardsetNoticeTold_)
+        errors.push_back(cardsetNotice);
+    cardsetNoticeTold_ = cardsetNotice;
+    reportLoadErrors(errors);
     return true;
 }
 
@@ -247,8 +256,10 @@ void Navigator::openTeamSelect() {
     const ChampionshipValues& values = championship_;
     FrmTeamSelect* screen = nullptr;
     try {
-        screen = new FrmTeamSelect(
-            shell_, {values.BaseName, values.TeamCount, values.RandomizeGroups}, messages_);
+        const ChampionshipChoice choice{values.BaseName, values.TeamCount, values.RandomizeGroups,
+                                        values.ListLine > 0 ? kChampionshipListName : "",
+                                        values.ListLine};
+        screen = new FrmTeamSelect(shell_, choice, messages_);
     } catch (const FileError& error) {
         // The title stays, so the player can try again or go elsewhere.
         messages_.error(error.what());

@@ -112,6 +112,9 @@ class Navigator : public QObject, public MatchHost {
     // until the match has really shown.
     bool openingMatch_ = false;
     bool quitting_ = false;
+    // The last word on a cardset gone from the cards folder, told once: each
+    // later return to the title goes on with the same stand-in in silence.
+    std::string cardsetNoticeTold_;
 };
 
 } // namespace kickdeck

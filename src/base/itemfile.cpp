@@ -15,8 +15,11 @@ ItemReader ItemReader::open(const std::filesystem::path& path) {
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxFileSize)
         throw FileError(path.string(), 0,
-                        "a file of at most " + std::to_string(kMaxFileSize / 1024) +
-                            " KB, found one of " + std::to_string(size / 1024) + " KB");
+                        // In bytes: whole kilobytes would show a file a little
+                        // over the limit as the size of the limit itself.
+                        "a file of at most " + std::to_string(kMaxFileSize / 1024) + " KB (" +
+                            std::to_string(kMaxFileSize) + " bytes), found one of " +
+                            std::to_string(size) + " bytes");
     return ItemReader(readWholeFile(path), path.string());
 }
 

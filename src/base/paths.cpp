@@ -3,9 +3,7 @@
 #include "fileerror.h"
 
 #include <cctype>
-#include <cerrno>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -93,47 +91,6 @@ std::string readWholeFile(const fs::path& path) {
     if (in.bad())
         throw FileError(path.string(), 0, "the file could not be read");
     return buffer.str();
-}
-
-namespace {
-
-// Why the system refused, in its own words, for the player's message.
-std::string systemReason() {
-    const int code = errno;
-    return code != 0 ? " (" + std::generic_category().message(code) + ")" : std::string();
-}
-
-} // namespace
-
-void writeFileAtomically(const fs::path& path, std::string_view content) {
-    static std::mt19937 suffixSource{std::random_device{}()};
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(suffixSource() % 1000000);
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw FileError(path.string(), 0, "the file could not be written" + systemReason());
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        const bool written = static_cast<bool>(out);
-        const std::string reason = written ? std::string() : systemReason();
-        out.close();
-        if (!written || out.fail()) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            throw FileError(path.string(), 0,
-                            "the file could not be written" +
-                                (reason.empty() ? systemReason() : reason));
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw FileError(path.string(), 0, "the file could not be replaced: " + ec.message());
-    }
 }
 
 } // namespace kickdeck

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+// Every writer that resolves its name here writes through the one durable
+// writer, so its declaration comes with these helpers.
+#include "durablefile.h"
+
 namespace kickdeck {
 
 // The game's data names are written with "\" (and sometimes "/") and in
@@ -31,9 +35,5 @@ bool isPlainComponent(std::string_view name);
 
 // Reads a whole file; throws FileError when it cannot be opened.
 std::string readWholeFile(const std::filesystem::path& path);
-
-// Writes a whole file through a temporary file in the same folder renamed over
-// the old one, so a crash never leaves half a file. Throws FileError on failure.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 } // namespace kickdeck

@@ -4,17 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <random>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "durablefile.h"
 #include "paths.h"
 
 namespace kickdeck {
@@ -170,72 +168,6 @@ void writeRecord(const std::filesystem::path& path, int recordNo, const RecordBy
         throw FileError(path.string(), recordNo, "a record that could be written");
 }
 
-namespace {
-
-std::string systemReason(int error) {
-    return std::strerror(error);
-}
-
-// Writes all of `content` to `fd`, retrying short writes; false with errno set
-// when the disk refuses.
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// The new content reaches the disk under a temporary name before it takes the
-// old file's place, so the rename can only ever expose a complete file.
-void replaceFileDurably(const std::filesystem::path& path, const std::string& content,
-                        mode_t mode) {
-    static std::mt19937 suffixSource{std::random_device{}()};
-    std::filesystem::path temp = path;
-    temp += ".tmp" + std::to_string(suffixSource() % 1000000);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw FileError(path.string(), 0,
-                        "a copy could not be written beside it: " + systemReason(errno));
-    auto fail = [&](const std::string& what) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw FileError(path.string(), 0, what + ": " + systemReason(error));
-    };
-    if (!writeAll(fd, content.data(), content.size()))
-        fail("the file could not be written");
-    if (::fchmod(fd, mode) != 0)
-        fail("the file could not be written");
-    if (::fsync(fd) != 0)
-        fail("the file could not be written to the disk");
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        throw FileError(path.string(), 0, "the file could not be written: " + systemReason(error));
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        throw FileError(path.string(), 0, "the file could not be replaced: " + systemReason(error));
-    }
-    // The rename itself is on the disk once its folder is.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
-} // namespace
-
 void replaceRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes) {
     if (recordNo < 1)
         throw FileError::atRecord(path.string(), recordNo, "a record number from 1");
@@ -251,10 +183,7 @@ void replaceRecord(const std::filesystem::path& path, int recordNo, const Record
                                   "a record of " + std::to_string(bytes.size()) +
                                       " bytes (the file ends before it)");
     std::memcpy(content.data() + offset, bytes.data(), bytes.size());
-    // A linked file is replaced where it really lives, so the link stays.
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::canonical(path, ec);
-    replaceFileDurably(ec ? path : target, content, info.st_mode & 07777);
+    writeFileAtomically(path, content);
 }
 
 std::int16_t getInt16(const RecordBytes& bytes, size_t offset) {

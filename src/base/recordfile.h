@@ -24,16 +24,18 @@ RecordBytes readRecord(std::istream& in, const std::string& fileName, int record
 int recordCount(const std::filesystem::path& path, int size);
 
 // Writes exactly the bytes of record `recordNo` and nothing else of the file
-// (which is created when missing). Throws FileError on failure.
+// (which is created when missing), in place. Neither program writes a record
+// so: this builds team files for tests and tools, where no crash can tear
+// a player's file. Throws FileError on failure.
 void writeRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes);
 
 // Replaces record `recordNo` of an existing file all or nothing. The file is
 // read whole first, so a missing file, or one that ends before the record, is
 // a FileError and nothing is written; so is a file the user may not write.
-// The changed copy is written beside it, flushed to the disk and renamed
-// over it: a crash, a power cut or a full disk leaves the old file or the
-// new one, never a torn record or a shortened file, and a failed write
-// leaves no stray copy behind. Every other byte stays as it was.
+// The changed file goes through writeFileAtomically: a crash, a power cut or
+// a full disk leaves the old file or the new one, never a torn record or a
+// shortened file, and a failed write leaves no stray copy behind. Every
+// other byte stays as it was.
 void replaceRecord(const std::filesystem::path& path, int recordNo, const RecordBytes& bytes);
 
 std::int16_t getInt16(const RecordBytes& bytes, size_t offset);

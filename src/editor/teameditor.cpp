@@ -227,7 +227,10 @@ void TeamEditor::clearTeam() {
     view_.txtCoefficient.clear();
     view_.txtBackColour.fill({});
     view_.txtForeColour.fill({});
+    view_.shpBackColour = kBlankSwatch;
+    view_.shpForeColour = kBlankSwatch;
     view_.cmdSubmitEnabled = false;
+    view_.editBoxesEnabled = false;
 }
 
 // ---- One team ----
@@ -253,9 +256,12 @@ void TeamEditor::ShowTeam() {
     view_.shpBackColour = row.back;
     view_.shpForeColour = row.fore;
     view_.cmdSubmitEnabled = true;
+    view_.editBoxesEnabled = true;
 }
 
 void TeamEditor::setText(EditBox box, std::string text) {
+    if (!view_.editBoxesEnabled)
+        return;
     this->text(box) = std::move(text);
 }
 
@@ -284,6 +290,11 @@ std::string& TeamEditor::text(EditBox box) {
 }
 
 void TeamEditor::CheckColours(int which) {
+    // Without a team there are no colours to check, and nothing to save.
+    if (!view_.editBoxesEnabled) {
+        coloursValid_ = false;
+        return;
+    }
     const std::array<std::string, 4>& boxes =
         which == 1 ? view_.txtBackColour : view_.txtForeColour;
     coloursValid_ = true;

@@ -14,6 +14,9 @@ namespace kickdeck {
 
 inline constexpr int kEditorRows = 24;
 
+// A swatch with no team behind it, as before the first team is shown.
+inline constexpr ColourValue kBlankSwatch = 0x00FFFFFFu;
+
 // One row of the team list: lblTeamName(k) and lblSkill(k). A row keeps the
 // colours of the last team loaded into it, even while hidden.
 struct EditorRowView {
@@ -38,12 +41,16 @@ struct TeamEditView {
     std::string txtCoefficient;
     std::array<std::string, 4> txtBackColour{}; // 1 red, 2 green, 3 blue
     std::array<std::string, 4> txtForeColour{};
-    ColourValue shpBackColour = colourValue(255, 255, 255);
-    ColourValue shpForeColour = colourValue(255, 255, 255);
+    ColourValue shpBackColour = kBlankSwatch;
+    ColourValue shpForeColour = kBlankSwatch;
 
     // Off while no team could be read whole, so nothing can be written over
     // a file the editor has not seen.
     bool cmdSubmitEnabled = false;
+    // The name, skill, size and colour boxes take input only while a team is
+    // shown: in an empty division there is nothing to edit, and a colour box
+    // left with nothing in it must not complain.
+    bool editBoxesEnabled = false;
 };
 
 } // namespace kickdeck

@@ -39,6 +39,13 @@ class SkinSelect {
     const std::string& currentName() const { return currentName_; }
 
   private:
+    // Shows entry `index` with its pictures and details and no write.
+    void preview(int index);
+    // Makes the entry on show the current cardset; false when it cannot be.
+    bool makeCurrent(const std::string& name);
+    // After a choice that could not be saved: back to the cardset that is
+    // still in force, when the list holds it.
+    void showInForce();
     void readDetails();
 
     ShellState& shell_;
@@ -47,6 +54,8 @@ class SkinSelect {
     std::filesystem::path cardsFolder_;
     std::string currentName_;
     std::string currentCardsFolder_;
+    // The folder name of currentCardsFolder_: the cardset a match would use.
+    std::string inForceName_;
     bool loadOk_ = false;
     SkinSelectView view_;
 };

@@ -17,6 +17,9 @@ struct SkinSelectView {
     std::string lblAuthor;
     std::string lblDescription;
     bool lblErrorVisible = false;
+    // What went wrong, for the tool tip of "Error In Load!": the pictures
+    // that failed, or why the cardset cannot be chosen.
+    std::string lblErrorToolTip;
     // Pictures 1 to 31 (boxes, then the five command buttons); index 0 unused.
     std::array<bool, kCardsetPictureCount + 1> pictureLoaded{};
 };

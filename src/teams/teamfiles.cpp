@@ -187,7 +187,8 @@ std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
     return readEntrantList(reader, teamCount);
 }
 
-std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vector<int>* lines) {
+std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vector<int>* lines,
+                                     const std::string& countSource) {
     std::vector<TeamRef> refs;
     std::vector<int> starts;
     for (int i = 0; i < teamCount; ++i) {
@@ -195,7 +196,8 @@ std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount, std::vec
             const int line = reader.nextLine();
             throw FileError::atLine(reader.fileName(), line, 1, reader.itemsRead() + 1,
                                     "entrant " + std::to_string(i + 1) + " of " +
-                                        std::to_string(teamCount) + ", found the end of the file");
+                                        std::to_string(teamCount) + ", found the end of the file" +
+                                        countSource);
         }
         TeamRef ref;
         ref.CountryNo = reader.readInt(1, kEntrantCountries, "a country number");

@@ -93,11 +93,13 @@ std::string displayName(const TeamRecord& record);
 // The first `teamCount` entries of Files\<baseName>teams.kdk. Each entry is
 // checked as it is read: country 1 to 3, division 1 to 11, team 1 to 24 (the
 // tables of team selection), and no team listed twice. `lines`, when given,
-// receives the line each entry starts on.
+// receives the line each entry starts on. `countSource`, said after a list
+// that ends early, names where `teamCount` comes from.
 std::vector<TeamRef> readEntrantList(const std::filesystem::path& programFolder,
                                      const std::string& baseName, int teamCount);
 std::vector<TeamRef> readEntrantList(ItemReader& reader, int teamCount,
-                                     std::vector<int>* lines = nullptr);
+                                     std::vector<int>* lines = nullptr,
+                                     const std::string& countSource = {});
 
 // Byte-level conversion, shared with the data tool.
 TeamRecord decodeTeamRecord(const std::vector<std::uint8_t>& bytes);

@@ -37,6 +37,107 @@ std::string readModeWord(const std::filesystem::path& programFolder) {
     return readModeWord(reader);
 }
 
+std::string ChampionshipChoice::teamCountSource() const {
+    if (ListFile.empty())
+        return {};
+    return " (line " + std::to_string(ListLine) + " of " + ListFile + " gives the championship " +
+           std::to_string(TeamCount) + " teams)";
+}
+
+std::string ChampionshipChoice::baseNameSource() const {
+    if (ListFile.empty())
+        return {};
+    return " (line " + std::to_string(ListLine) + " of " + ListFile + " gives the base name " +
+           quoteExcerpt(BaseName) + ")";
+}
+
+namespace {
+
+// Every entrant names a country, division and team the team data has;
+// otherwise a FileError at the entrant's line of the list.
+void checkEntrantsExist(const std::filesystem::path& programFolder,
+                        const std::vector<CountryEntry>& countries, const std::string& listFile,
+                        const std::vector<TeamRef>& refs, const std::vector<int>& lines) {
+    // Each country's division list is read once, as the entrants need it.
+    std::vector<std::vector<DivisionEntry>> divisionLists(countries.size());
+    std::vector<bool> read(countries.size(), false);
+    for (size_t n = 0; n < refs.size(); ++n) {
+        const TeamRef& ref = refs[n];
+        const int line = lines[n];
+        if (ref.CountryNo > static_cast<int>(countries.size()))
+            throw FileError::atLine(listFile, line, 1, 0,
+                                    "a country of Files\\master.kdk, which lists " +
+                                        std::to_string(countries.size()) + ", found country " +
+                                        std::to_string(ref.CountryNo));
+        const size_t c = static_cast<size_t>(ref.CountryNo - 1);
+        const CountryEntry& country = countries[c];
+        if (!read[c]) {
+            divisionLists[c] = readDivisionList(programFolder, country.name, country.divisionCount);
+            read[c] = true;
+        }
+        const auto& divisions = divisionLists[c];
+        if (ref.DivisionNo > static_cast<int>(divisions.size()))
+            throw FileError::atLine(listFile, line, 2, 0,
+                                    "a division of " + quoteExcerpt(country.name) + ", which has " +
+                                        std::to_string(divisions.size()) + ", found division " +
+                                        std::to_string(ref.DivisionNo));
+        const int teams = divisions[static_cast<size_t>(ref.DivisionNo - 1)].teamCount;
+        if (ref.TeamNo > teams)
+            throw FileError::atLine(listFile, line, 3, 0,
+                                    "a team of division " + std::to_string(ref.DivisionNo) +
+                                        " of " + quoteExcerpt(country.name) + ", which has " +
+                                        std::to_string(teams) + " teams, found team " +
+                                        std::to_string(ref.TeamNo));
+    }
+}
+
+} // namespace
+
+std::vector<TeamRef> readChampionshipEntrants(const std::filesystem::path& programFolder,
+                                              const ChampionshipChoice& championship,
+                                              const std::vector<CountryEntry>& countries,
+                                              std::vector<int>* lines) {
+    const std::string listName = "Files\\" + championship.BaseName + "teams.kdk";
+    if (!isPlainComponent(championship.BaseName))
+        throw FileError(listName, 0,
+                        "a championship base name that is one plain file name" +
+                            championship.baseNameSource());
+    const int count = championship.TeamCount;
+    if (count < 1 || count > kMaxChampionshipEntrants) {
+        const std::string most = std::to_string(kMaxChampionshipEntrants);
+        // The count is the championship list's fault, so its line leads.
+        if (!championship.ListFile.empty())
+            throw FileError::atLine(championship.ListFile, championship.ListLine, 0, 0,
+                                    "a team count of 1 to " + most +
+                                        ", the most entrants team selection takes from " +
+                                        listName + ", found " + std::to_string(count));
+        throw FileError(listName, 0,
+                        "a championship of 1 to " + most + " entrants, asked for " +
+                            std::to_string(count));
+    }
+    const std::filesystem::path path = resolvePath(programFolder, listName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        throw FileError(path.string(), 0,
+                        "the file could not be opened" + championship.baseNameSource());
+    ItemReader reader = ItemReader::open(path);
+    std::vector<int> starts;
+    const std::vector<TeamRef> refs =
+        readEntrantList(reader, count, &starts, championship.teamCountSource());
+    // The list must hold the championship's entrants and no more: a longer
+    // list belongs to another championship, or the championship list's team
+    // count is wrong.
+    if (!reader.atEnd())
+        throw FileError::atLine(reader.fileName(), reader.nextLine(), 1, reader.itemsRead() + 1,
+                                "the end of the list after the " + std::to_string(count) +
+                                    " entrants the championship list gives, found more" +
+                                    championship.teamCountSource());
+    checkEntrantsExist(programFolder, countries, reader.fileName(), refs, starts);
+    if (lines)
+        *lines = std::move(starts);
+    return refs;
+}
+
 TeamSelection::TeamSelection(std::filesystem::path programFolder, std::string shellModeWord,
                              ChampionshipChoice championship, Messages& messages)
     : programFolder_(std::move(programFolder)), shellModeWord_(std::move(shellModeWord)),
@@ -132,27 +233,7 @@ void TeamSelection::setIcon(int i, int s) {
 }
 
 void TeamSelection::LoadEntrants() {
-    if (!isPlainComponent(championship_.BaseName))
-        throw FileError("Files\\" + championship_.BaseName + "teams.kdk", 0,
-                        "a championship base name that is one plain file name");
-    const std::string listName = "Files\\" + championship_.BaseName + "teams.kdk";
-    if (championship_.TeamCount < 1 || championship_.TeamCount > kMaxEntrants)
-        throw FileError(listName, 0,
-                        "a championship of 1 to " + std::to_string(kMaxEntrants) +
-                            " entrants, asked for " + std::to_string(championship_.TeamCount));
-    ItemReader reader = ItemReader::open(resolvePath(programFolder_, listName));
-    std::vector<int> lines;
-    const std::vector<TeamRef> refs = readEntrantList(reader, championship_.TeamCount, &lines);
-    // The list must hold the championship's entrants and no more: a longer
-    // list belongs to another championship, or the championship list's team
-    // count is wrong.
-    if (!reader.atEnd())
-        throw FileError::atLine(reader.fileName(), reader.nextLine(), 1, reader.itemsRead() + 1,
-                                "the end of the list after the " +
-                                    std::to_string(championship_.TeamCount) +
-                                    " entrants the championship list gives, found more");
-    checkEntrantsExist(reader.fileName(), refs, lines);
-    for (const TeamRef& ref : refs) {
+    for (const TeamRef& ref : readChampionshipEntrants(programFolder_, championship_, countries_)) {
         state(ref.TeamNo, ref.DivisionNo, ref.CountryNo) = 1;
         entrantRefs_.push_back(ref);
     }
@@ -160,43 +241,6 @@ void TeamSelection::LoadEntrants() {
     ShowCountry();
     currentDivision_ = entrantRefs_.front().DivisionNo;
     ShowDivision();
-}
-
-void TeamSelection::checkEntrantsExist(const std::string& listFile,
-                                       const std::vector<TeamRef>& refs,
-                                       const std::vector<int>& lines) const {
-    // Each country's division list is read once, as the entrants need it.
-    std::vector<std::vector<DivisionEntry>> divisionLists(countries_.size());
-    std::vector<bool> read(countries_.size(), false);
-    for (size_t n = 0; n < refs.size(); ++n) {
-        const TeamRef& ref = refs[n];
-        const int line = lines[n];
-        if (ref.CountryNo > static_cast<int>(countries_.size()))
-            throw FileError::atLine(listFile, line, 1, 0,
-                                    "a country of Files\\master.kdk, which lists " +
-                                        std::to_string(countries_.size()) + ", found country " +
-                                        std::to_string(ref.CountryNo));
-        const size_t c = static_cast<size_t>(ref.CountryNo - 1);
-        const CountryEntry& country = countries_[c];
-        if (!read[c]) {
-            divisionLists[c] =
-                readDivisionList(programFolder_, country.name, country.divisionCount);
-            read[c] = true;
-        }
-        const auto& divisions = divisionLists[c];
-        if (ref.DivisionNo > static_cast<int>(divisions.size()))
-            throw FileError::atLine(listFile, line, 2, 0,
-                                    "a division of " + quoteExcerpt(country.name) + ", which has " +
-                                        std::to_string(divisions.size()) + ", found division " +
-                                        std::to_string(ref.DivisionNo));
-        const int teams = divisions[static_cast<size_t>(ref.DivisionNo - 1)].teamCount;
-        if (ref.TeamNo > teams)
-            throw FileError::atLine(listFile, line, 3, 0,
-                                    "a team of division " + std::to_string(ref.DivisionNo) +
-                                        " of " + quoteExcerpt(country.name) + ", which has " +
-                                        std::to_string(teams) + " teams, found team " +
-                                        std::to_string(ref.TeamNo));
-    }
 }
 
 void TeamSelection::UpdatePlayerCount() {

@@ -20,7 +20,31 @@ struct ChampionshipChoice {
     std::string BaseName;
     int TeamCount = 0;
     bool RandomizeGroups = false;
+    // Where BaseName and TeamCount were read (the championship list and the
+    // line of its entry), so an entrant list that disagrees with them names
+    // both files. Empty and 0 when they come from nowhere a player can open.
+    std::string ListFile;
+    int ListLine = 0;
+
+    // " (line L of the list gives the championship N teams)", or "" when
+    // the values come from no list.
+    std::string teamCountSource() const;
+    // The same for the base name.
+    std::string baseNameSource() const;
 };
+
+constexpr int kMaxChampionshipEntrants = 128;
+
+// The entrants of a championship from Files\<BaseName>teams.kdk, with every
+// check team selection makes: a plain base name, a team count the screen
+// can hold, exactly TeamCount entries, no team twice, and each one a team of
+// the countries, divisions and teams the team data has. An error that comes
+// from the list disagreeing with the championship names both. `lines`, when
+// given, receives the line each entry starts on.
+std::vector<TeamRef> readChampionshipEntrants(const std::filesystem::path& programFolder,
+                                              const ChampionshipChoice& championship,
+                                              const std::vector<CountryEntry>& countries,
+                                              std::vector<int>* lines = nullptr);
 
 // The mode word, the first item of the mode file "Files\temp.kdk".
 std::string readModeWord(ItemReader& reader);
@@ -38,7 +62,7 @@ class TeamSelection {
     static constexpr int kCountries = 3;
     static constexpr int kDivisions = 11;
     static constexpr int kTeams = 24;
-    static constexpr int kMaxEntrants = 128;
+    static constexpr int kMaxEntrants = kMaxChampionshipEntrants;
     static constexpr int kLeagueLabels = 6;
     static constexpr int kTeamLabels = 10;
 
@@ -84,10 +108,6 @@ class TeamSelection {
     void ShowCountry();
     void ShowDivision();
     void LoadEntrants();
-    // Every entrant names a country, division and team the team data has;
-    // otherwise a FileError at the entrant's line of the list.
-    void checkEntrantsExist(const std::string& listFile, const std::vector<TeamRef>& refs,
-                            const std::vector<int>& lines) const;
     void UpdatePlayerCount();
     void ResetChosenTeam();
     void setIcon(int i, int state);

@@ -47,6 +47,8 @@ const TeamRecord& Championship::teamOf(int slot) const {
 ChampionshipNext Championship::stop(const std::exception& error) {
     messages_.error(error.what());
     broken_ = true;
+    wentOut_.clear();
+    refreshSkip();
     return ChampionshipNext::ShowTitle;
 }
 
@@ -113,7 +115,7 @@ void Championship::restoreView() {
     view_.lblRoundDesc.text = displayName(s.Stage);
     if (step().numberedMatchdays)
         view_.lblRoundDesc.text += " - Game " + std::to_string(s.MatchdayNo);
-    view_.cmdGroups.visible = groupStage();
+    view_.cmdGroups.visible = groupsToShow();
     ShowFixtures();
     if (s.FixtureNo <= s.FixtureCount)
         view_.cmdPlayNext.caption = "Play Next Match";
@@ -123,13 +125,14 @@ void Championship::restoreView() {
         ShowChampion();
     else
         view_.cmdPlayNext.caption = "Next Round";
-    if (groupsShown && groupStage()) {
+    if (groupsShown && view_.cmdGroups.visible) {
         s.GroupsShown = true;
         view_.cmdGroups.caption = "View Fixtures";
         ShowGroups();
         s.GroupShown = groupShown;
         ShowGroupPage();
     }
+    refreshSkip();
 }
 
 KeptChampionship Championship::kept() const {
@@ -145,7 +148,8 @@ KeptChampionship Championship::kept() const {
 }
 
 void Championship::keep() {
-    if (!keeping_ || keepFailed_ || finished_ || broken_ || state_.OnScreen || state_.StageNo < 1)
+    if (!keeping_ || keepFailed_ || finished_ || broken_ || skipping_ || state_.OnScreen ||
+        state_.StageNo < 1)
         return;
     try {
         saveKeptChampionship(programFolder_, kept());
@@ -172,6 +176,8 @@ std::vector<int> Championship::readEntrants() {
 
 void Championship::StartStage() {
     ChampionshipState& s = state_;
+    if (s.StageNo >= 1 && groupStage())
+        keepGroupTables();
     s.DrawBySkill = false;
     ++s.StageNo;
     const StageStep& next = step();
@@ -215,7 +221,8 @@ void Championship::StartStage() {
     view_.lblRoundDesc.text = displayName(s.Stage);
 
     s.MatchdayCount = next.matchdayCount;
-    view_.cmdGroups.visible = groupStage();
+    // Once the groups are over their final tables can still be looked at.
+    view_.cmdGroups.visible = groupsToShow();
 
     s.FixtureNo = 1;
     s.FixtureCount = next.fixtureCount;
@@ -253,12 +260,15 @@ void Championship::StartMatchday() {
                 s.Table[static_cast<size_t>(slot)] = TableRow{};
     } else if (s.MatchdayNo == 2 && twoLegs()) {
         ExchangeTieSlots(s);
+        for (int slot = 1; slot <= s.SlotCount; ++slot)
+            s.FirstLegGoals[static_cast<size_t>(slot)] = s.Slots[static_cast<size_t>(slot)].Goals;
     }
 
     ShowFixtures();
 
     if (step().numberedMatchdays)
         view_.lblRoundDesc.text = displayName(s.Stage) + " - Game " + std::to_string(s.MatchdayNo);
+    refreshSkip();
 }
 
 void Championship::SeedBySkill() {
@@ -347,6 +357,7 @@ ChampionshipNext Championship::PlayFixture() {
         return ChampionshipNext::Stay;
     }
     s.OnScreen = true;
+    refreshSkip();
     return ChampionshipNext::OpenMatch;
 }
 
@@ -440,12 +451,15 @@ void Championship::takeResult() {
             ShowChampion();
         } else {
             view_.cmdPlayNext.caption = "Next Round";
+            noteWhoWentOut();
         }
+        refreshSkip();
     } else {
         // The list turns to the page of the next fixture.
         const int pagesBefore = (s.FixtureNo - 1) / 8;
         s.ListTop = pageStep() * pagesBefore;
         ShowFixtures();
+        refreshSkip();
     }
     keep();
 }

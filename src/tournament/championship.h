@@ -75,6 +75,18 @@ class Championship {
     void cmdPreviousClick();
     void cmdUpClick();
     void cmdDownClick();
+    // "Skip To My Match": the presses of "Play Next Match" up to the next
+    // fixture a human plays, or to the champion once no human team is left.
+    // Stops early where the last human team goes out, so the player is
+    // asked first (TellWhoIsOut).
+    ChampionshipNext cmdSkipClick();
+
+    // True when the last human team has just gone out and the player has
+    // not yet been told. The screen draws the result first, then calls
+    // TellWhoIsOut, which asks whether to play out the rest now and, on
+    // Yes, plays it out as the skip does.
+    bool outNoticePending() const { return !wentOut_.empty(); }
+    ChampionshipNext TellWhoIsOut();
 
     // The match's End Game: reads Files\TournamentMatchResult.kdk and goes
     // on. ShowTitle when the result cannot be taken (the player was told).
@@ -105,6 +117,7 @@ class Championship {
     void ShowGroups();
     void ShowGroupPage();
     void ShowChampion();
+    ChampionshipNext PlayToHumanFixture();
 
     // Group size of the current stage: 5 in the qualifying groups, else 4.
     int groupSize() const;
@@ -118,6 +131,7 @@ class Championship {
 
   private:
     const StageStep& step() const { return plan_.stage(state_.StageNo); }
+    bool isFull() const { return plan_.qualifyingAndFinals; }
     bool twoLegs() const { return state_.Stage.TwoLegs != 0; }
     bool groupStage() const { return state_.Stage.IsGroupStage != 0; }
     const TeamRecord& teamOf(int slot) const;
@@ -129,8 +143,23 @@ class Championship {
     void takeResult();
     ChampionshipNext stop(const std::exception& error);
     void fillTeamLabel(TournamentLabel& label, int slot) const;
+    void fillTeamLabel(TournamentLabel& label, const Entrant& entrant) const;
     // The screen as the stage cycle leaves it at the state's point.
     void restoreView();
+
+    // The player's own teams (playerteams.cpp).
+    bool championshipOver() const;
+    bool nextPressOpensMatch() const;
+    std::vector<int> slotsStillIn() const;
+    bool humanStillIn() const;
+    void noteWhoWentOut();
+    void refreshSkip();
+    // The group tables on show: the live ones in a group stage, else the
+    // last group stage's as it ended.
+    bool groupsToShow() const;
+    int shownGroupCount() const;
+    void keepGroupTables();
+    ChampionshipNext playToHumanFixture();
 
     std::filesystem::path programFolder_;
     ChampionshipValues values_;
@@ -144,9 +173,14 @@ class Championship {
     std::vector<KeptTeam> entrants_;  // the entrants as they started
     std::function<void(const FixtureReport&)> observer_;
     bool broken_ = false;
+    // The human teams that went out with the last human team, until the
+    // player has been told.
+    std::vector<std::string> wentOut_;
     bool keeping_ = false;
     bool keepFailed_ = false;
     bool finished_ = false;
+    // Set while a skip plays its presses: it is kept once, when it stops.
+    bool skipping_ = false;
 };
 
 } // namespace kickdeck

@@ -10,6 +10,7 @@ namespace {
 
 ChampionshipEntry readEntry(ItemReader& reader) {
     ChampionshipEntry entry;
+    entry.Line = reader.nextLine();
     entry.ReservedText = reader.readString();
     entry.BaseName = reader.readString();
     // The base name and the picture name end up inside paths below the game
@@ -40,13 +41,13 @@ ItemReader openList(const std::filesystem::path& programFolder) {
 } // namespace
 
 void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& entry,
-                        bool randomizeGroups, int listLine) {
+                        bool randomizeGroups) {
     values.BaseName = entry.BaseName;
     values.CupPicture = entry.CupPicture;
     values.StageCount = entry.StageCount;
     values.TeamCount = entry.TeamCount;
     values.RandomizeGroups = randomizeGroups;
-    values.ListLine = listLine;
+    values.ListLine = entry.Line;
     values.Caption = entry.ReservedText;
 }
 

@@ -14,6 +14,7 @@ struct ChampionshipEntry {
     int StageCount = 0;
     int TeamCount = 0;
     int ReservedNumber = 0; // read and not used
+    int Line = 0;           // the line of the list the entry starts on
 };
 
 // The values the select screen hands to team selection and the championship
@@ -25,16 +26,17 @@ struct ChampionshipValues {
     int StageCount = 0;
     int TeamCount = 0;
     bool RandomizeGroups = false;
-    // Where the values came from: the list's line (0 when not from the list)
-    // and its first item, the championship's own title, which names a kept
-    // championship to the player.
+    // The line of the championship list they were read from, so a file that
+    // disagrees with them can name it; 0 when there is none.
     int ListLine = 0;
+    // The list's first item, the championship's own title, which names a
+    // kept championship to the player.
     std::string Caption;
 };
 
 // Takes one list entry (and the state of the randomize box) into `values`.
 void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& entry,
-                        bool randomizeGroups, int listLine = 0);
+                        bool randomizeGroups);
 
 constexpr const char* kChampionshipListName = "Files\\Tournaments.kdk";
 

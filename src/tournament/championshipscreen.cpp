@@ -23,11 +23,35 @@ std::string pageText(int listTop) {
 } // namespace
 
 void Championship::fillTeamLabel(TournamentLabel& label, int slot) const {
-    const TeamBook::Entry& team = teams_.entry(state_.Slots[static_cast<size_t>(slot)].ref());
+    fillTeamLabel(label, state_.Slots[static_cast<size_t>(slot)]);
+}
+
+void Championship::fillTeamLabel(TournamentLabel& label, const Entrant& entrant) const {
+    const TeamBook::Entry& team = teams_.entry(entrant.ref());
     label.text = team.name;
     label.back = team.record.backValue();
     label.fore = team.record.foreValue();
     label.visible = true;
+    label.marked = entrant.IsHuman;
+}
+
+bool Championship::groupsToShow() const {
+    return groupStage() || state_.KeptGroups.Kept;
+}
+
+void Championship::keepGroupTables() {
+    KeptGroupTables& kept = state_.KeptGroups;
+    kept.Kept = true;
+    kept.GroupSize = groupSize();
+    kept.SlotCount = state_.SlotCount;
+    kept.Slots = state_.Slots;
+    kept.Table = state_.Table;
+    // Ranked on the copy: the live positions are the leaving rule's to set.
+    ChampionshipState ranked;
+    ranked.SlotCount = state_.SlotCount;
+    ranked.Table = state_.Table;
+    RankGroups(ranked, kept.GroupSize);
+    kept.GroupPos = ranked.GroupPos;
 }
 
 void Championship::ShowFixtures() {
@@ -56,6 +80,17 @@ void Championship::ShowFixtures() {
     view_.cmdDown.visible = paged;
     view_.lblPages.visible = paged;
 
+    // Which leg is on, and in the second how each tie's first leg ended:
+    // its scores already count the first leg's goals.
+    const bool legs = !groupStage() && twoLegs();
+    const bool secondLeg = legs && s.MatchdayNo == 2;
+    view_.lblLeg.visible = legs;
+    view_.lblLeg.text = !legs       ? ""
+                        : secondLeg ? "Second leg: the scores include the first leg"
+                                    : "First leg";
+    for (TournamentLabel& note : view_.lblFirstLeg)
+        note.visible = false;
+
     // In groups of five every fifth list position is the resting team,
     // which is not listed.
     int index = 0;
@@ -83,16 +118,29 @@ void Championship::ShowFixtures() {
         score.text = played ? std::to_string(s.Slots[static_cast<size_t>(slot)].Goals) : "-";
         score.visible = true;
         fillTeamLabel(name, slot);
+        // The away team's label closes the row: the tie's first leg beside it.
+        if (secondLeg && index % 2 == 0) {
+            TournamentLabel& note = view_.lblFirstLeg[static_cast<size_t>(index / 2)];
+            note.text = "1st leg " +
+                        std::to_string(s.FirstLegGoals[static_cast<size_t>(slot - 1)]) + "-" +
+                        std::to_string(s.FirstLegGoals[static_cast<size_t>(slot)]);
+            note.visible = true;
+        }
     }
 }
 
 void Championship::ShowGroups() {
-    const int g = groupSize();
-    RankGroups(state_, g);
+    const bool live = groupStage();
+    const int g = live ? groupSize() : state_.KeptGroups.GroupSize;
+    if (live)
+        RankGroups(state_, g);
     for (int i = 1; i <= kNameLabels; ++i) {
         view_.lblTeamName[static_cast<size_t>(i)].visible = false;
         view_.lblScore[static_cast<size_t>(i)].visible = false;
     }
+    view_.lblLeg.visible = false;
+    for (TournamentLabel& note : view_.lblFirstLeg)
+        note.visible = false;
     view_.cmdUp.visible = false;
     view_.cmdDown.visible = false;
     view_.lblPages.visible = false;
@@ -108,33 +156,49 @@ void Championship::ShowGroups() {
 }
 
 void Championship::ShowGroupPage() {
-    const int g = groupSize();
+    // Past the groups, the tables as the last group stage ended.
+    const bool live = groupStage();
+    const KeptGroupTables& kept = state_.KeptGroups;
+    const int g = live ? groupSize() : kept.GroupSize;
+    const auto& slots = live ? state_.Slots : kept.Slots;
+    const auto& table = live ? state_.Table : kept.Table;
+    const auto& positions = live ? state_.GroupPos : kept.GroupPos;
     view_.lblGroup.text = "Group " + std::to_string(state_.GroupShown);
     for (int pot = 1; pot <= g; ++pot) {
         const int slot = g * (state_.GroupShown - 1) + pot;
-        const int r = state_.GroupPos[static_cast<size_t>(slot)];
+        const int r = positions[static_cast<size_t>(slot)];
         if (r < 1 || r > 5)
             continue;
         GroupTableRowView& row = view_.tableRows[static_cast<size_t>(r)];
-        const TableRow& t = state_.Table[static_cast<size_t>(slot)];
+        const TableRow& t = table[static_cast<size_t>(slot)];
         row.values = {std::to_string(t.Played),   std::to_string(t.Won),
                       std::to_string(t.Drawn),    std::to_string(t.Lost),
                       std::to_string(t.GoalsFor), std::to_string(t.GoalsAgainst),
                       std::to_string(t.Points)};
-        fillTeamLabel(row.lblGroupTeam, slot);
+        fillTeamLabel(row.lblGroupTeam, slots[static_cast<size_t>(slot)]);
     }
 }
 
 void Championship::ShowChampion() {
     view_.cmdPlayNext.caption = "End Tournament";
+    // The trophy and the message stand where the tables would: the end of
+    // the championship is the champion's alone.
+    view_.cmdGroups.visible = false;
     const int champion = championSlot(state_);
     if (champion == 0)
         return;
     TournamentLabel& message = view_.lblEndMessage;
     fillTeamLabel(message, champion);
     message.text += " have won VALO 2004";
+    message.marked = false;
     view_.trophyPicture = "Cups\\" + values_.CupPicture;
     view_.picTrophyVisible = true;
+}
+
+int Championship::shownGroupCount() const {
+    if (groupStage())
+        return state_.SlotCount / groupSize();
+    return state_.KeptGroups.SlotCount / state_.KeptGroups.GroupSize;
 }
 
 // ---- The buttons that only change the view ----
@@ -156,7 +220,7 @@ void Championship::cmdGroupsClick() {
 void Championship::cmdNextClick() {
     if (broken_ || !view_.cmdNext.visible)
         return;
-    const int groups = state_.SlotCount / groupSize();
+    const int groups = shownGroupCount();
     state_.GroupShown = state_.GroupShown < groups ? state_.GroupShown + 1 : 1;
     ShowGroupPage();
 }
@@ -164,7 +228,7 @@ void Championship::cmdNextClick() {
 void Championship::cmdPreviousClick() {
     if (broken_ || !view_.cmdPrevious.visible)
         return;
-    const int groups = state_.SlotCount / groupSize();
+    const int groups = shownGroupCount();
     state_.GroupShown = state_.GroupShown > 1 ? state_.GroupShown - 1 : groups;
     ShowGroupPage();
 }

@@ -40,6 +40,18 @@ constexpr int kFixtureRows = 4;
 constexpr int kMaxMatchdays = 10;
 constexpr int kQualifyingGroups = 10;
 
+// The tables of the last group stage as it ended, kept so the player can
+// still look at them once the knockout rounds have begun. The slots are
+// copied whole because the next stage reorders the live ones.
+struct KeptGroupTables {
+    bool Kept = false;
+    int GroupSize = 4;
+    int SlotCount = 0;
+    std::array<Entrant, kMaxSlots + 1> Slots{};
+    std::array<TableRow, kMaxSlots + 1> Table{};
+    std::array<int, kMaxSlots + 1> GroupPos{};
+};
+
 // The running championship. Slot 0 of the slot arrays is scratch, as are
 // index 0 of the other numbered arrays, so Slots[1] is slot 1.
 struct ChampionshipState {
@@ -60,6 +72,9 @@ struct ChampionshipState {
     std::array<std::array<int, kMaxMatchdays + 1>, kFixtureRows + 1> FixtureTable{};
     std::array<int, kQualifyingGroups + 1> GroupOrder{};
     bool DrawBySkill = false;
+    // Each slot's goals as the first leg ended, set as a second leg starts.
+    std::array<int, kMaxSlots + 1> FirstLegGoals{};
+    KeptGroupTables KeptGroups;
 
     // What the screen is showing.
     int ListTop = 0;

@@ -1,6 +1,7 @@
 #include "tournament/keptchampionship.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <sstream>
 
@@ -112,6 +113,80 @@ bool isEmpty(const Entrant& e) {
     return e.CountryNo == 0 && e.DivisionNo == 0 && e.TeamNo == 0;
 }
 
+using SlotArray = std::array<Entrant, kMaxSlots + 1>;
+using TableArray = std::array<TableRow, kMaxSlots + 1>;
+using PositionArray = std::array<int, kMaxSlots + 1>;
+
+// One slot's entrant, table line and group position, the line left open.
+void addSlotLine(ItemWriter& out, const char* label, int slot, const SlotArray& slots,
+                 const TableArray& table, const PositionArray& positions) {
+    const Entrant& e = slots[static_cast<size_t>(slot)];
+    const TableRow& t = table[static_cast<size_t>(slot)];
+    out.addString(label)
+        .addInt(slot)
+        .addInt(e.CountryNo)
+        .addInt(e.DivisionNo)
+        .addInt(e.TeamNo)
+        .addBool(e.IsHuman)
+        .addInt(e.Form)
+        .addInt(e.Goals)
+        .addInt(t.Played)
+        .addInt(t.Won)
+        .addInt(t.Drawn)
+        .addInt(t.Lost)
+        .addInt(t.GoalsFor)
+        .addInt(t.GoalsAgainst)
+        .addInt(t.Points)
+        .addInt(positions[static_cast<size_t>(slot)]);
+}
+
+// The same read back: the team must be one of the kept entrants (or none,
+// 0,0,0), every value in its range.
+void readSlotLine(ItemReader& in, const char* label, int slot, const KeptChampionship& kept,
+                  SlotArray& slots, TableArray& table, PositionArray& positions) {
+    expectLabel(in, label);
+    in.readInt(slot, slot, "slot number");
+    Entrant& e = slots[static_cast<size_t>(slot)];
+    e.CountryNo = in.readInt(0, kChampionshipCountries, "a country number");
+    e.DivisionNo = in.readInt(0, kChampionshipDivisions, "a division number");
+    e.TeamNo = in.readInt(0, kChampionshipTeams, "a team number");
+    if (!isEmpty(e)) {
+        bool entered = false;
+        for (const KeptTeam& t : kept.entrants)
+            entered = entered || t.ref == e.ref();
+        if (!entered)
+            throw in.error("a team among the kept entrants (or 0,0,0 for none), found " +
+                           std::to_string(e.CountryNo) + "," + std::to_string(e.DivisionNo) + "," +
+                           std::to_string(e.TeamNo));
+    }
+    e.IsHuman = in.readBool();
+    e.Form = in.readInt(-10, 10, "a form");
+    e.Goals = in.readInt(0, kMostKeptGoals, "goals");
+    TableRow& t = table[static_cast<size_t>(slot)];
+    for (int* value : {&t.Played, &t.Won, &t.Drawn, &t.Lost, &t.GoalsFor, &t.GoalsAgainst, &t.Points})
+        *value = in.readInt(0, kMostTableValue, "a table value");
+    positions[static_cast<size_t>(slot)] = in.readInt(0, 5, "a group position");
+}
+
+// Slots 1 to `count` hold teams, each once.
+void checkSlotsHeld(const ItemReader& in, int line, const SlotArray& slots, int count,
+                    const std::string& what) {
+    for (int slot = 1; slot <= count; ++slot) {
+        const Entrant& e = slots[static_cast<size_t>(slot)];
+        if (isEmpty(e))
+            throw FileError::atLine(in.fileName(), line, 1, 0,
+                                    "a team in every one of the " + std::to_string(count) +
+                                        " slots of " + what + ", but slot " +
+                                        std::to_string(slot) + " is empty");
+        for (int other = 1; other < slot; ++other)
+            if (slots[static_cast<size_t>(other)].ref() == e.ref())
+                throw FileError::atLine(in.fileName(), line, 1, 0,
+                                        "every team once in the slots of " + what + ", but slots " +
+                                            std::to_string(other) + " and " +
+                                            std::to_string(slot) + " hold the same team");
+    }
+}
+
 // The slots that must hold a team: those of the stage, and in the
 // play-offs the host and the group winners who wait for the finals.
 int slotsInUse(const StagePlan& plan, const ChampionshipState& s) {
@@ -186,26 +261,20 @@ std::string keptChampionshipText(const KeptChampionship& kept) {
     }
     out.addString("Progress").addInt(s.StageNo).addInt(s.MatchdayNo).addInt(s.FixtureNo).endLine();
     for (int slot = 1; slot <= kMaxSlots; ++slot) {
-        const Entrant& e = s.Slots[static_cast<size_t>(slot)];
-        const TableRow& t = s.Table[static_cast<size_t>(slot)];
-        out.addString("Slot")
-            .addInt(slot)
-            .addInt(e.CountryNo)
-            .addInt(e.DivisionNo)
-            .addInt(e.TeamNo)
-            .addBool(e.IsHuman)
-            .addInt(e.Form)
-            .addInt(e.Goals)
-            .addInt(t.Played)
-            .addInt(t.Won)
-            .addInt(t.Drawn)
-            .addInt(t.Lost)
-            .addInt(t.GoalsFor)
-            .addInt(t.GoalsAgainst)
-            .addInt(t.Points)
-            .addInt(s.GroupPos[static_cast<size_t>(slot)])
-            .endLine();
+        addSlotLine(out, "Slot", slot, s.Slots, s.Table, s.GroupPos);
+        out.addInt(s.FirstLegGoals[static_cast<size_t>(slot)]).endLine();
     }
+    const KeptGroupTables& groups = s.KeptGroups;
+    out.addString("KeptGroups")
+        .addBool(groups.Kept)
+        .addInt(groups.GroupSize)
+        .addInt(groups.SlotCount)
+        .endLine();
+    if (groups.Kept)
+        for (int slot = 1; slot <= kMaxSlots; ++slot) {
+            addSlotLine(out, "KeptSlot", slot, groups.Slots, groups.Table, groups.GroupPos);
+            out.endLine();
+        }
     out.addString("GroupOrder");
     for (int g = 1; g <= kQualifyingGroups; ++g)
         out.addInt(s.GroupOrder[static_cast<size_t>(g)]);
@@ -316,47 +385,31 @@ KeptChampionship readKeptChampionship(ItemReader& in) {
     const int progressLine = in.line();
 
     for (int slot = 1; slot <= kMaxSlots; ++slot) {
-        expectLabel(in, "Slot");
-        in.readInt(slot, slot, "slot number");
-        Entrant& e = s.Slots[static_cast<size_t>(slot)];
-        e.CountryNo = in.readInt(0, kChampionshipCountries, "a country number");
-        e.DivisionNo = in.readInt(0, kChampionshipDivisions, "a division number");
-        e.TeamNo = in.readInt(0, kChampionshipTeams, "a team number");
-        if (!isEmpty(e)) {
-            bool entered = false;
-            for (const KeptTeam& t : kept.entrants)
-                entered = entered || t.ref == e.ref();
-            if (!entered)
-                throw in.error("a team among the kept entrants (or 0,0,0 for none), found " +
-                               std::to_string(e.CountryNo) + "," + std::to_string(e.DivisionNo) +
-                               "," + std::to_string(e.TeamNo));
-        }
-        e.IsHuman = in.readBool();
-        e.Form = in.readInt(-10, 10, "a form");
-        e.Goals = in.readInt(0, kMostKeptGoals, "goals");
-        TableRow& t = s.Table[static_cast<size_t>(slot)];
-        for (int* value :
-             {&t.Played, &t.Won, &t.Drawn, &t.Lost, &t.GoalsFor, &t.GoalsAgainst, &t.Points})
-            *value = in.readInt(0, kMostTableValue, "a table value");
-        s.GroupPos[static_cast<size_t>(slot)] = in.readInt(0, 5, "a group position");
+        readSlotLine(in, "Slot", slot, kept, s.Slots, s.Table, s.GroupPos);
+        s.FirstLegGoals[static_cast<size_t>(slot)] =
+            in.readInt(0, kMostKeptGoals, "first-leg goals");
     }
     // The slots the stage plays with hold teams, each once; slots past them
     // keep whatever earlier stages left.
-    const int inUse = slotsInUse(plan, s);
-    for (int slot = 1; slot <= inUse; ++slot) {
-        const Entrant& e = s.Slots[static_cast<size_t>(slot)];
-        if (isEmpty(e))
-            throw FileError::atLine(in.fileName(), progressLine, 1, 0,
-                                    "a team in every one of the " + std::to_string(inUse) +
-                                        " slots of stage " + std::to_string(s.StageNo) +
-                                        ", but slot " + std::to_string(slot) + " is empty");
-        for (int other = 1; other < slot; ++other)
-            if (s.Slots[static_cast<size_t>(other)].ref() == e.ref())
-                throw FileError::atLine(in.fileName(), progressLine, 1, 0,
-                                        "every team once in the slots of stage " +
-                                            std::to_string(s.StageNo) + ", but slots " +
-                                            std::to_string(other) + " and " + std::to_string(slot) +
-                                            " hold the same team");
+    checkSlotsHeld(in, progressLine, s.Slots, slotsInUse(plan, s),
+                   "stage " + std::to_string(s.StageNo));
+
+    // The last group stage's tables, kept to be looked at in the knockout
+    // rounds.
+    KeptGroupTables& groups = s.KeptGroups;
+    expectLabel(in, "KeptGroups");
+    const int groupsLine = in.line();
+    groups.Kept = in.readBool();
+    groups.GroupSize = in.readInt(4, 5, "a group size");
+    groups.SlotCount = in.readInt(0, kMaxSlots, "a slot count");
+    if (groups.Kept && (groups.SlotCount < groups.GroupSize ||
+                        groups.SlotCount % groups.GroupSize != 0))
+        throw in.error("groups of " + std::to_string(groups.GroupSize) + " in the kept tables, found " +
+                       std::to_string(groups.SlotCount) + " slots");
+    if (groups.Kept) {
+        for (int slot = 1; slot <= kMaxSlots; ++slot)
+            readSlotLine(in, "KeptSlot", slot, kept, groups.Slots, groups.Table, groups.GroupPos);
+        checkSlotsHeld(in, groupsLine, groups.Slots, groups.SlotCount, "the kept group tables");
     }
 
     expectLabel(in, "GroupOrder");
@@ -371,10 +424,16 @@ KeptChampionship readKeptChampionship(ItemReader& in) {
                        std::to_string(step.pageStep) + " below " + std::to_string(s.SlotCount) +
                        "), found " + std::to_string(s.ListTop));
     s.GroupsShown = in.readBool();
-    if (s.GroupsShown && !step.isGroupStage())
-        throw in.error("#FALSE# for the group view in a knockout stage, found #TRUE#");
-    const int groups = step.isGroupStage() ? s.SlotCount / step.groupSize : kQualifyingGroups;
-    s.GroupShown = in.readInt(1, groups, "a group number");
+    if (s.GroupsShown && !step.isGroupStage() && !groups.Kept)
+        throw in.error("#FALSE# for the group view in a knockout stage with no tables kept, found "
+                       "#TRUE#");
+    const int groupCount = step.isGroupStage() ? s.SlotCount / step.groupSize
+                           : groups.Kept       ? groups.SlotCount / groups.GroupSize
+                                               : kQualifyingGroups;
+    s.GroupShown = in.readInt(1, std::max(groupCount, kQualifyingGroups), "a group number");
+    if (s.GroupsShown && s.GroupShown > groupCount)
+        throw in.error("a group of the " + std::to_string(groupCount) + " on show, found group " +
+                       std::to_string(s.GroupShown));
 
     expectLabel(in, "Random");
     const std::string first = in.readString();

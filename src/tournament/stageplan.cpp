@@ -141,15 +141,25 @@ std::vector<StageRecord> readChampionshipStages(const std::filesystem::path& pro
                                                 const std::string& baseName, int stageCount,
                                                 int listLine) {
     const std::string name = stageFileName(baseName);
+    // A stage file that cannot be had is found through the base name, so the
+    // list's line that gives it is named too.
+    auto cannotHave = [&](const std::string& expected) {
+        if (listLine < 1)
+            return FileError(name, 0, expected);
+        return FileError(name, 0,
+                         expected + " (line " + std::to_string(listLine) + " of " +
+                             kChampionshipListName + " gives the base name " +
+                             quoteExcerpt(baseName) + ")");
+    };
     if (!isPlainComponent(baseName))
-        throw FileError(name, 0, "a championship base name that is one plain file name");
+        throw cannotHave("a championship base name that is one plain file name");
     const auto path = resolvePath(programFolder, name);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        throw FileError(name, 0, "a stage file, found a folder");
+        throw cannotHave("a stage file, found a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw FileError(name, 0, "the file could not be opened");
+        throw cannotHave("the file could not be opened");
     std::vector<StageRecord> stages = readStageFile(in, name, stageCount);
     const int held = static_cast<int>(stages.size()) - 1;
     if (held < stageCount) {

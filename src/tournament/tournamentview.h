@@ -25,11 +25,15 @@ struct TournamentLabel {
     ColourValue back = syscolour::Window;
     ColourValue fore = syscolour::WindowText;
     bool visible = true;
+    // A team a human plays: the screen puts the player's marker beside the
+    // name, leaving the team's colours as they are.
+    bool marked = false;
 };
 
 struct TournamentButton {
     std::string caption;
     bool visible = true;
+    bool enabled = true;
 };
 
 // One row of the group table: the team in its colours and the seven counts
@@ -50,6 +54,11 @@ struct TournamentView {
     bool shpMarkerVisible = false;
     int shpMarkerRow = 1; // list row 1..8
 
+    // In a two-legged stage: which leg, under the stage name, and in the
+    // second leg how each tie's first leg ended, beside its row.
+    TournamentLabel lblLeg{"", syscolour::Window, syscolour::WindowText, false};
+    std::array<TournamentLabel, 9> lblFirstLeg; // rows 1..8
+
     TournamentButton cmdUp{"Up", false};
     TournamentButton cmdDown{"Down", false};
     TournamentLabel lblPages{"Page 1/3", syscolour::Window, syscolour::WindowText, false};
@@ -64,6 +73,9 @@ struct TournamentView {
     TournamentButton cmdGroups{"View Groups", true};
     TournamentButton cmdQuit{"Quit To Main Menu", true};
     TournamentButton cmdPlayNext{"Play Next Match", true};
+    // Plays the computer's fixtures up to the next one a human plays, or to
+    // the champion once no human team is left.
+    TournamentButton cmdSkip{"Skip To My Match", true};
 
     // The champion: the trophy is "Cups\" + CupPicture below the program
     // folder; empty while there is none to show.

@@ -156,17 +156,45 @@ class CardsetsTest : public QObject {
                  MatchGameFolder::colourFor("Time.bmp"));
     }
 
+    // Regression: a cardset file naming a folder that is gone was only found
+    // on the way into a friendly, which then stopped on team selection.
+    void aGoneCardsetIsToldAtStartAndTheGamePlaysWithOneThatLoads() {
+        CardsetGame g;
+        g.game.folder.write("Files/SkinCards.txt", "\"Retired\"\r\n");
+        QVERIFY(g.navigator.start());
+        settle();
+        QCOMPARE(g.messages.errors().size(), size_t(1));
+        const std::string told = g.messages.errors()[0];
+        QVERIFY2(told.find("Files/SkinCards.txt") != std::string::npos, told.c_str());
+        QVERIFY2(told.find("\"Retired\"") != std::string::npos, told.c_str());
+        QVERIFY2(told.find("goes on with \"Classic\"") != std::string::npos, told.c_str());
+        QCOMPARE(g.shell.CardsFolder, g.game.folder.folder() + "cards/Classic/");
+
+        g.messages.clear();
+        QPointer<FrmMatch> match = g.openFriendly();
+        QVERIFY(match && match->isVisible());
+        QCOMPARE(centre(findControl<PictureButton>(match, "cmdSub1(1)")->picture()),
+                 MatchGameFolder::colourFor("Sub.bmp"));
+        QVERIFY(g.messages.asked.empty());
+        QCOMPARE(g.game.folder.read("Files/SkinCards.txt"), std::string("\"Retired\"\r\n"));
+    }
+
     void anEmptyCardsFolderIsToldAndBackStillLeadsHome() {
         CardsetGame g;
         std::filesystem::remove_all(resolvePath(g.game.folder.path(), "cards"));
         std::filesystem::create_directories(g.game.folder.path() / "cards");
         QPointer<FrmSkinSelect> screen = g.openCardsets();
         QVERIFY(screen && screen->isVisible());
-        QCOMPARE(g.messages.errors().size(), size_t(1));
-        QVERIFY(g.messages.errors()[0].find("cards") != std::string::npos);
+        // Told at start that the current cardset has gone with nothing to
+        // stand in, then by the screen that there is nothing to choose.
+        QCOMPARE(g.messages.errors().size(), size_t(2));
+        QVERIFY(g.messages.errors()[0].find("no other cardset loads") != std::string::npos);
+        QVERIFY(g.messages.errors()[1].find("cards") != std::string::npos);
         click(screen, "cmdBack");
         settle();
         QVERIFY(g.navigator.title() && g.navigator.title()->isVisible());
+        // Back on the title the same news is not told again.
+        QCOMPARE(g.messages.errors().size(), size_t(2));
     }
 
     void theCloseBoxEndsTheGameAsOnTeamSelection() {

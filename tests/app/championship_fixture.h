@@ -53,6 +53,17 @@ inline bool press(QWidget* screen, const QString& name) {
     return true;
 }
 
+// The row of the list the football marker stands on, 0 when it is hidden.
+inline int markerRow(const FrmTournament* screen) {
+    QWidget* marker = findControlWidget(screen, "shpMarker");
+    if (!marker->isVisible())
+        return 0;
+    for (int r = 1; r <= 8; ++r)
+        if (findControlWidget(screen, indexedName("lblTeamName", 2 * r - 1))->y() == marker->y())
+            return r;
+    return -1;
+}
+
 struct ChampionshipGame {
     ChampionshipGame() : navigator(game.folder.path(), shell, random, messages) {
         navigator.setNotice([](const std::string&, const std::string&) {});

@@ -16,17 +16,6 @@ using namespace kickdeck::test;
 
 namespace {
 
-// The row of the list the marker stands on, 0 when it is hidden.
-int markerRow(const FrmTournament* screen) {
-    QWidget* marker = findControlWidget(screen, "shpMarker");
-    if (!marker->isVisible())
-        return 0;
-    for (int r = 1; r <= 8; ++r)
-        if (findControlWidget(screen, indexedName("lblTeamName", 2 * r - 1))->y() == marker->y())
-            return r;
-    return -1;
-}
-
 bool isGoals(const QString& text) {
     bool number = false;
     return text.toInt(&number) >= 0 && number;
@@ -351,6 +340,39 @@ class ChampionshipTest : public QObject {
                  g.messages.errors()[0].c_str());
         press(screen, "cmdPlayNext");
         QVERIFY(isGoals(caption(screen, "lblScore(1)")));
+    }
+
+    // Regression: a championship list whose line disagrees with the file it
+    // leads to was told naming only that file.
+    void aListLineThatDisagreesIsNamedWithTheFile_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("because");
+        QTest::newRow("17 of 16") << "\"Cup\",\"valochamp\",\"ValoCup.gif\",4,17,0"
+                                  << "valochampteams.kdk\", line 17"
+                                  << "(line 1 of Files\\Tournaments.kdk gives the championship "
+                                     "17 teams)";
+        QTest::newRow("15 of 16") << "\"Cup\",\"valochamp\",\"ValoCup.gif\",4,15,0"
+                                  << "valochampteams.kdk\", line 16"
+                                  << "(line 1 of Files\\Tournaments.kdk gives the championship "
+                                     "15 teams)";
+        QTest::newRow("no stage file") << "\"Cup\",\"nowhere\",\"ValoCup.gif\",4,16,0"
+                                       << "nowhere.kdk\": the file could not be opened"
+                                       << "(line 1 of Files\\Tournaments.kdk gives the base "
+                                          "name \"nowhere\")";
+    }
+    void aListLineThatDisagreesIsNamedWithTheFile() {
+        QFETCH(QString, line);
+        QFETCH(QString, named);
+        QFETCH(QString, because);
+        ChampionshipGame g;
+        g.game.folder.write("Files/Tournaments.kdk", line.toStdString() + "\r\n");
+        QVERIFY(!g.chooseChampionship(1, false));
+        QVERIFY(g.navigator.title() && g.navigator.title()->isVisible());
+        QCOMPARE(g.messages.errors().size(), size_t(1));
+        const std::string message = g.messages.errors()[0];
+        QVERIFY2(message.find(named.toStdString()) != std::string::npos, message.c_str());
+        QVERIFY2(message.find(because.toStdString()) != std::string::npos, message.c_str());
     }
 
     void brokenEntrantListKeepsTheTitleUsable() {

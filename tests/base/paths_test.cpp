@@ -56,24 +56,6 @@ TEST(PlainComponent, AcceptsOnlyOneFolderName) {
         EXPECT_FALSE(isPlainComponent(bad)) << bad;
 }
 
-TEST(WriteAtomically, ReplacesWholeAndLeavesNoTemporaryFile) {
-    test::TempFolder folder;
-    const auto p = folder.path() / "Files" / "a.kdk";
-    writeFileAtomically(p, "long old content\r\n");
-    writeFileAtomically(p, "new\r\n");
-    EXPECT_EQ(readWholeFile(p), "new\r\n");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e :
-         std::filesystem::directory_iterator(folder.path() / "Files"))
-        ++entries;
-    EXPECT_EQ(entries, 1);
-}
-
-TEST(WriteAtomically, FailureIsAFileErrorAndTheOldFileSurvives) {
-    test::TempFolder folder;
-    EXPECT_THROW(writeFileAtomically(folder.path() / "NoSuchDir" / "a.kdk", "x"), FileError);
-}
-
 TEST(ReadWholeFile, MissingFileNamesTheFile) {
     test::TempFolder folder;
     try {

@@ -146,6 +146,36 @@ TEST(TeamEditorFiles, ADivisionOfNoTeamsHasNothingToSubmit) {
     EXPECT_FALSE(std::filesystem::exists(data.folder.path() / "Files" / "International1.kdk"));
 }
 
+// Regression: an empty division after a full one kept the last team's
+// swatches and let its colour boxes be typed into and checked, each check
+// popping the colour message.
+TEST(TeamEditorFiles, AnEmptyDivisionHasNothingToEditAndBlankSwatches) {
+    EditorFolder data({{"International", {0, 2}}});
+    StartedEditor s(data);
+    s.editor.cmbDivisionClick(1);
+    ASSERT_TRUE(s.editor.view().editBoxesEnabled);
+    ASSERT_NE(s.editor.view().shpBackColour, kBlankSwatch);
+    s.editor.cmbDivisionClick(0);
+    const TeamEditView& v = s.editor.view();
+    EXPECT_FALSE(v.editBoxesEnabled);
+    EXPECT_FALSE(v.cmdSubmitEnabled);
+    EXPECT_EQ(v.shpBackColour, kBlankSwatch);
+    EXPECT_EQ(v.shpForeColour, kBlankSwatch);
+    s.editor.setText(EditBox::BackRed, "999");
+    EXPECT_EQ(v.txtBackColour[1], "");
+    s.editor.CheckColours(1);
+    s.editor.CheckColours(2);
+    EXPECT_TRUE(s.messages.asked.empty());
+    EXPECT_EQ(v.shpBackColour, kBlankSwatch);
+
+    // A division with teams takes edits again.
+    s.editor.cmbDivisionClick(1);
+    EXPECT_TRUE(v.editBoxesEnabled);
+    s.editor.setText(EditBox::BackRed, "999");
+    s.editor.CheckColours(1);
+    EXPECT_EQ(s.messages.errors(), std::vector<std::string>{TeamEditor::kColourMessage});
+}
+
 TEST(TeamEditorFiles, AMissingBackdropIsToldAndTheEditorStillWorks) {
     EditorFolder data;
     std::filesystem::remove(data.folder.path() / "Files" / "SkinBackdrop.txt");

@@ -148,6 +148,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 5, item 1",
                     "the end of the list after the 4 entrants the championship list gives"}));
 
+// Regression: where the championship list's team count or base name and the
+// entrant list disagree, the message named only the entrant list, where a
+// player found nothing wrong. It names both, and the list's line.
+struct DisagreementCase {
+    const char* fault;
+    int teamCount;
+    const char* baseName;
+    const char* file;     // the file the message leads with
+    const char* expected; // what it says, the championship list's line included
+};
+
+class EntrantDisagreements : public ::testing::TestWithParam<DisagreementCase> {};
+
+TEST_P(EntrantDisagreements, NameTheChampionshipListLineAndTheEntrantList) {
+    const DisagreementCase& c = GetParam();
+    TempFolder folder;
+    writeSmallLeague(folder);
+    folder.write("Files/temp.kdk", "\"Tournament\"\r\n");
+    folder.write("Files/cupteams.kdk", "1,1,1\r\n1,1,2\r\n1,2,3\r\n1,1,4\r\n");
+    RecordingMessages messages;
+    const ChampionshipChoice choice{c.baseName, c.teamCount, false, "Files\\Tournaments.kdk", 2};
+    TeamSelection selection(folder.path(), "Tournament", choice, messages);
+    const std::string message = errorOf([&] { selection.Load(); });
+    EXPECT_TRUE(contains(message, std::string(c.file) + "\"")) << message;
+    EXPECT_TRUE(contains(message, c.expected)) << message;
+    EXPECT_FALSE(folder.exists("Files/TournamentTemp.kdk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntrantDisagreements,
+    ::testing::Values(
+        DisagreementCase{"one entrant more than listed", 5, "cup", "cupteams.kdk",
+                         "line 5, item 1: expected entrant 5 of 5, found the end of the file "
+                         "(line 2 of Files\\Tournaments.kdk gives the championship 5 teams)"},
+        DisagreementCase{"one entrant fewer than listed", 3, "cup", "cupteams.kdk",
+                         "line 4, item 1: expected the end of the list after the 3 entrants the "
+                         "championship list gives, found more (line 2 of "
+                         "Files\\Tournaments.kdk gives the championship 3 teams)"},
+        DisagreementCase{"more than the screen holds", 129, "cup", "Files\\Tournaments.kdk",
+                         "line 2: expected a team count of 1 to 128, the most entrants team "
+                         "selection takes from Files\\cupteams.kdk, found 129"},
+        DisagreementCase{"far more", 30000, "cup", "Files\\Tournaments.kdk",
+                         "Files\\cupteams.kdk, found 30000"},
+        DisagreementCase{"a base name with no entrant list", 4, "nowhere", "nowhereteams.kdk",
+                         "the file could not be opened (line 2 of Files\\Tournaments.kdk gives "
+                         "the base name \"nowhere\")"}));
+
 TEST(EntrantList, AGoodListStillOpensAndHandsOverEveryEntrant) {
     TempFolder folder;
     writeSmallLeague(folder);
@@ -277,7 +324,11 @@ TEST(LongItems, AnItemFileOverOneMegabyteIsRefusedUnread) {
     folder.write("Files/SkinCards.txt", "\"Classic\"\r\n" + std::string((1 << 20) + 1, ' '));
     const std::string message =
         errorOf([&] { ItemReader::open(resolvePath(folder.path(), "Files/SkinCards.txt")); });
-    EXPECT_TRUE(contains(message, "SkinCards.txt\": a file of at most 1024 KB")) << message;
+    // Sizes in bytes, so a file a few bytes over never reads as one of the
+    // limit's own size.
+    EXPECT_TRUE(contains(message, "SkinCards.txt\": a file of at most 1024 KB (1048576 bytes), "
+                                  "found one of 1048588 bytes"))
+        << message;
 }
 
 TEST(FaultsNamed, AFolderWhereAFileBelongsIsNotReadAsAnEmptyFile) {

@@ -1,12 +1,15 @@
 // Every writer of the game meeting a "Files" folder that will not take the
 // file: read-only, or full. Each must report an "Error" naming the file,
-// leave the old file whole and leave no temporary file behind.
+// leave the old file whole and leave no temporary file behind. All but the
+// test fixtures' in-place team record go through the one durable writer.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +18,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/checksum.h"
 #include "base/fileerror.h"
 #include "base/random.h"
 #include "gamefolder.h"
 #include "match/matchengine.h"
 #include "match/penaltyfile.h"
 #include "shell/cardsets.h"
+#include "shell/deliveredrecord.h"
+#include "shell/gamefolder.h"
 #include "shell/titlemenu.h"
 #include "teams/teamselection.h"
 #include "tournament/championship.h"
@@ -170,6 +176,27 @@ std::vector<WriterCase> writerCases() {
          [](Writers& w) {
              return std::function<std::string()>(
                  [&w] { return w.caught([&] { writeCardsetFile(w.folder.path(), "Classic"); }); });
+         }},
+        // A start after an update replaces a delivered file the player never
+        // changed; the player's folder may refuse it like any other.
+        {"update of a delivered file", "SkinBackdrop.txt",
+         [](Writers& w) {
+             auto delivered = std::make_shared<TempFolder>();
+             writeSmallLeague(*delivered);
+             delivered->write("Files/SkinBackdrop.txt", "\"Night\"\r\n");
+             const std::string given = "the old update of a delivered file, kept whole\r\n";
+             writeFileAtomically(
+                 w.folder.path() / kDeliveredRecordName,
+                 deliveredRecordText({{"Files/SkinBackdrop.txt", sha256Hex(given)}}));
+             return std::function<std::string()>([&w, delivered] {
+                 try {
+                     std::ostringstream log;
+                     updateUserGameFolder(delivered->path(), w.folder.path(), log);
+                 } catch (const GameFolderError& error) {
+                     return std::string(error.what());
+                 }
+                 return std::string();
+             });
          }},
         // The editor's save rewrites the whole team file through a copy, so
         // it meets a full disk too. The old file must hold the record.

@@ -100,7 +100,12 @@ expect_title() { expect_window kickdeck frmTitle "$@"; }
 
 expect_title "$scratch/elsewhere" "$scratch/xdg"
 [ -f "$user/Files/master.kdk" ] || fail "the player's game folder was not made"
-diff -r "$data" "$user" >/dev/null || fail "the player's game folder differs from the delivered one"
+# The player's folder holds the delivered one and a record of what it was
+# given, one checksum a file.
+record=$user/.kickdeck-delivered
+diff -r -x .kickdeck-delivered "$data" "$user" >/dev/null || fail "the player's game folder differs from the delivered one"
+[ "$(wc -l <"$record")" -eq "$(find "$data" -type f | wc -l)" ] || fail "the record does not list every delivered file"
+(cd "$user" && sha256sum --quiet -c "$record") || fail "the record's checksums are not the delivered files'"
 
 # The player edits a team (the first record's name) and picks the other
 # cardset; the next start keeps both.
@@ -112,13 +117,43 @@ expect_title "$scratch/elsewhere" "$scratch/xdg"
 cmp -s "$user/$team" "$scratch/edited.kdk" || fail "the edited team was replaced on the second start"
 grep -q Floodlight "$user/Files/SkinCards.txt" || fail "the chosen cardset was replaced"
 
-# A newer version delivers a changed team file and a new one: the new one
-# arrives, the player's edit stays.
+# A newer version (an upgrade writes the delivered copy anew) changes the
+# guide, a team file the player edited and the cardset file, and adds a
+# team file: the guide the player never touched follows, the edit and the
+# chosen cardset stay, the new file arrives.
 printf 'newer' >>"$data/$team"
 cp "$data/$team" "$data/Files/International9.kdk"
+printf '\n<!-- fixed -->\n' >>"$data/Readme.htm"
+printf '"Classic" \r\n' >"$data/Files/SkinCards.txt"
+# A crash had left temporary files in Files, beside files that only look so.
+printf 'half' >"$user/Files/Temp.kdk.tmp123456"
+printf 'half' >"$user/Files/TransferFile.kdk.tmp42"
+printf 'mine' >"$user/Files/Notes.tmp1234567"
+printf 'mine' >"$user/Files/Temp.kdk.tmp"
 expect_title "$scratch/elsewhere" "$scratch/xdg"
 [ -f "$user/Files/International9.kdk" ] || fail "a newly delivered file was not added"
 cmp -s "$user/$team" "$scratch/edited.kdk" || fail "the newer delivery replaced the player's edit"
+cmp -s "$user/Readme.htm" "$data/Readme.htm" || fail "the guide the player never changed was not updated"
+grep -q Floodlight "$user/Files/SkinCards.txt" || fail "the newer delivery replaced the chosen cardset"
+[ ! -e "$user/Files/Temp.kdk.tmp123456" ] && [ ! -e "$user/Files/TransferFile.kdk.tmp42" ] ||
+  fail "a crash's temporary files were left in Files"
+[ -f "$user/Files/Notes.tmp1234567" ] && [ -f "$user/Files/Temp.kdk.tmp" ] ||
+  fail "a file that only looks temporary was removed"
+if grep -q kickdeck-delivered "$scratch/stderr.log"; then
+  cat "$scratch/stderr.log" >&2
+  fail "an upgrade with a whole record logged a complaint about it"
+fi
+
+# Without the record (a folder an earlier version made) nothing that differs
+# is replaced, and one line in the log says why; the game starts as ever.
+rm "$record"
+printf '\n<!-- fixed again -->\n' >>"$data/Readme.htm"
+cp "$user/Readme.htm" "$scratch/guide.htm"
+expect_title "$scratch/elsewhere" "$scratch/xdg"
+cmp -s "$user/Readme.htm" "$scratch/guide.htm" || fail "a file was replaced without a record"
+[ "$(grep -c 'kickdeck-delivered" is missing' "$scratch/stderr.log")" -eq 1 ] ||
+  { cat "$scratch/stderr.log" >&2; fail "a missing record was not logged in one line"; }
+[ -s "$record" ] || fail "the record was not made again"
 
 # The editor, started anywhere else, works on the same folder of the
 # player's, so its edits show in the game.

@@ -129,16 +129,63 @@ TEST_F(SkinSelectTest, AMissingCardsetFileIsToldAndMendedByTheFirstCardset) {
     EXPECT_EQ(cardsFile(), "\"Classic\"\r\n");
 }
 
-TEST_F(SkinSelectTest, ListIsSortedByNameAndHoldsPlainFilesButNoUnusableNames) {
+TEST_F(SkinSelectTest, ListIsSortedByNameAndHoldsPlainFilesButNoNameThatIsNoFolderName) {
     writeCardset("alpine");
     folder.write("cards/notes.txt", "PIC but not a folder");
-    // Names that could not be written back as one plain folder name.
+    // Listed, though it cannot be chosen (below).
     folder.write("cards/with\"quote/Details.txt", details("x"));
+    // Not one folder name on every system the game runs on.
     std::ofstream(folder.path() / "cards" / "back\\slash") << "PIC";
+    std::ofstream(folder.path() / "cards" / "line\nbreak") << "PIC";
     logic.Load();
-    EXPECT_EQ(logic.CardsetList(),
-              (std::vector<std::string>{"alpine", "Classic", "Floodlight", "notes.txt"}));
+    EXPECT_EQ(logic.CardsetList(), (std::vector<std::string>{"alpine", "Classic", "Floodlight",
+                                                             "notes.txt", "with\"quote"}));
     EXPECT_EQ(logic.view().ListIndex, 2);
+}
+
+// Regression: a folder whose name holds a double quote was left out of the
+// list without a word. It is listed, and choosing it says why it cannot be.
+TEST_F(SkinSelectTest, ACardsetNamedWithAQuoteIsListedAndRefusedWithTheReason) {
+    writeCardset("Say \"Cheese\"");
+    logic.Load();
+    logic.cmbSkinSelectClick(indexOf("Say \"Cheese\""));
+    ASSERT_EQ(messages.errors().size(), 1u);
+    const std::string message = messages.errors()[0];
+    EXPECT_NE(message.find("cards/Say \"Cheese\"/"), std::string::npos) << message;
+    EXPECT_NE(message.find("double quote"), std::string::npos) << message;
+    EXPECT_NE(message.find("SkinCards.txt"), std::string::npos) << message;
+    EXPECT_TRUE(logic.view().lblErrorVisible);
+    EXPECT_NE(logic.view().lblErrorToolTip.find("double quote"), std::string::npos);
+    EXPECT_EQ(cardsFile(), "\"Floodlight\"\r\n");
+    EXPECT_EQ(logic.currentName(), "Floodlight");
+    logic.cmdBackClick();
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Floodlight"));
+}
+
+// Regression: a cardset file made read-only to keep the choice was replaced
+// by a writable one when another cardset was chosen. The permission bits
+// count even for a user the system lets write anything.
+TEST_F(SkinSelectTest, AReadOnlyCardsetFileKeepsItsChoiceAndTheScreenShowsIt) {
+    const fs::path file = resolvePath(folder.path(), "Files/SkinCards.txt");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // Opening on the cardset the file names needs no write and says nothing.
+    logic.Load();
+    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_EQ(logic.view().ListIndex, indexOf("Floodlight"));
+
+    logic.cmbSkinSelectClick(indexOf("Classic"));
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_NE(messages.errors()[0].find("SkinCards.txt"), std::string::npos);
+    EXPECT_NE(messages.errors()[0].find("read-only"), std::string::npos);
+    EXPECT_EQ(cardsFile(), "\"Floodlight\"\r\n");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The screen goes back to the cardset a match would use.
+    EXPECT_EQ(logic.view().ListIndex, indexOf("Floodlight"));
+    EXPECT_EQ(logic.view().lblName, "Floodlight");
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Floodlight"));
+    EXPECT_FALSE(logic.view().lblErrorVisible);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // A cardset with a picture missing or unreadable: the others are shown,
@@ -172,6 +219,9 @@ TEST_P(BrokenCardset, ShowsTheRestAndKeepsTheCurrentCardset) {
             << no;
     EXPECT_EQ(cardsFile(), before);
     EXPECT_EQ(logic.currentName(), "Floodlight");
+    // "Error In Load!" tells in its tool tip which picture failed.
+    EXPECT_EQ(logic.view().lblErrorToolTip,
+              std::string("This picture did not load:\n") + GetParam().file);
     // Previewed while the screen is open, and put back by Back.
     EXPECT_EQ(shell.CardsFolder, cardsFolder("Patchy"));
     EXPECT_EQ(logic.view().lblName, "Patchy");
@@ -195,6 +245,7 @@ TEST_F(SkinSelectTest, AGoodCardsetAfterABadOneHidesTheErrorAndBecomesCurrent) {
     logic.cmbSkinSelectClick(indexOf("Classic"));
     EXPECT_TRUE(logic.LoadOk());
     EXPECT_FALSE(logic.view().lblErrorVisible);
+    EXPECT_EQ(logic.view().lblErrorToolTip, "");
     EXPECT_EQ(cardsFile(), "\"Classic\"\r\n");
     EXPECT_EQ(logic.view().lblName, "Classic");
     logic.cmdBackClick();
@@ -208,8 +259,24 @@ TEST_F(SkinSelectTest, APlainFileFailsEveryPictureAndKeepsTheLabels) {
     EXPECT_TRUE(pictures.loaded.empty());
     EXPECT_EQ(pictures.asked.size(), 31u);
     EXPECT_TRUE(logic.view().lblErrorVisible);
+    EXPECT_EQ(logic.view().lblErrorToolTip,
+              "None of the 31 pictures loaded from " + cardsFolder("readme.txt"));
     EXPECT_EQ(logic.view().lblName, "Floodlight");
     EXPECT_EQ(cardsFile(), "\"Floodlight\"\r\n");
+}
+
+TEST_F(SkinSelectTest, ErrorToolTipNamesAFewOfManyFailedPicturesAndCountsTheRest) {
+    writeCardset("Patchy");
+    const auto files = cardsetPictureFiles();
+    for (int no = 1; no <= 10; ++no)
+        fs::remove(resolvePath(folder.path(),
+                               std::string("cards/Patchy/") + files[static_cast<size_t>(no)]));
+    logic.Load();
+    logic.cmbSkinSelectClick(indexOf("Patchy"));
+    std::string expected = "These pictures did not load:";
+    for (int no = 1; no <= 8; ++no)
+        expected += std::string("\n") + files[static_cast<size_t>(no)];
+    EXPECT_EQ(logic.view().lblErrorToolTip, expected + "\nand 2 more");
 }
 
 class BrokenDetails : public SkinSelectTest, public ::testing::WithParamInterface<const char*> {};
@@ -273,6 +340,10 @@ TEST_F(SkinSelectTest, AFailedWriteIsToldAndTheCardsetIsNotCurrent) {
     EXPECT_NE(messages.errors()[0].find("SkinCards.txt"), std::string::npos);
     EXPECT_FALSE(logic.view().lblErrorVisible);
     EXPECT_EQ(logic.currentName(), "Floodlight");
+    // Regression: the screen went on showing the cardset that was not saved.
+    EXPECT_EQ(logic.view().ListIndex, indexOf("Floodlight"));
+    EXPECT_EQ(logic.view().lblName, "Floodlight");
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Floodlight"));
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path() / "Files"))
         ++entries;
@@ -290,6 +361,59 @@ TEST(CardsetDetails, ABrokenFileNamesTheLineAndItemItStopsAt) {
         EXPECT_STREQ(error.what(), "File \"cards/Classic/Details.txt\", line 3, item 1: expected "
                                    "a string, found the end of the file");
     }
+}
+
+// Regression: a "Details.txt" saved in the Western code page showed broken
+// characters. UTF-8 is taken as it is, anything else as Windows-1252.
+TEST(CardsetDetails, AreReadAsUtf8WhenTheyAreElseAsTheWesternCodePage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"Caf\xC3\xA9 \xC3\xBC\"", "\"Caf\xC3\xA9 \xC3\xBC\""},           // UTF-8
+        {"\xEF\xBB\xBF\"Caf\xC3\xA9\"", "\"Caf\xC3\xA9\""},                 // with its mark
+        {"\"Caf\xE9 \xFC \x80\"", "\"Caf\xC3\xA9 \xC3\xBC \xE2\x82\xAC\""}, // code page
+        {"\"\xC3\xA9 and \xE9\"", "\"\xC3\x83\xC2\xA9 and \xC3\xA9\""},     // mixed: code page
+        {"\"\xED\xA0\x80\"", "\"\xC3\xAD\xC2\xA0\xE2\x82\xAC\""}, // a surrogate is no UTF-8
+        {"\"plain\"", "\"plain\""},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(detailsText(bytes), text) << bytes;
+
+    test::TempFolder folder;
+    folder.write("cards/Old/Details.txt", "\"Caf\xE9\",\"Fran\xE7ois\",\"\x93Night\x94\"\r\n");
+    const CardsetDetails details = readCardsetDetails(folder.path() / "cards" / "Old");
+    EXPECT_EQ(details.name, "Caf\xC3\xA9");
+    EXPECT_EQ(details.author, "Fran\xC3\xA7ois");
+    EXPECT_EQ(details.description, "\xE2\x80\x9CNight\xE2\x80\x9D");
+}
+
+// Regression: a cardset file naming a folder that is gone was only found
+// when a match could not load its pictures.
+TEST_F(SkinSelectTest, AGoneCardsetGivesWayToTheFirstThatLoadsAndIsTold) {
+    writeCardset("Broken");
+    fs::remove(resolvePath(folder.path(), "cards/Broken/Sub.bmp"));
+    setCurrent("\"Gone\"\r\n");
+    shell.CardsFolder = cardsFolder("Gone");
+    // "Broken" sorts first but does not load; "Classic" does.
+    std::string told = keepCardsetInForce(shell, pictures);
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Classic"));
+    EXPECT_EQ(told, "File \"" + folder.folder() +
+                        "Files/SkinCards.txt\": the cardset \"Gone\" it names is not in the cards "
+                        "folder any more; the game goes on with \"Classic\". Choose a cardset "
+                        "with \"Select Cardset\" to keep one.");
+    // The file stays as the player left it.
+    EXPECT_EQ(cardsFile(), "\"Gone\"\r\n");
+
+    // A cardset that is there is left alone, even one that does not load.
+    shell.CardsFolder = cardsFolder("Broken");
+    EXPECT_EQ(keepCardsetInForce(shell, pictures), "");
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Broken"));
+
+    // With nothing that loads, the player is told and the folder stays.
+    for (const char* name : {"Classic", "Floodlight"})
+        fs::remove(resolvePath(folder.path(), std::string("cards/") + name + "/Time.bmp"));
+    shell.CardsFolder = cardsFolder("Gone");
+    told = keepCardsetInForce(shell, pictures);
+    EXPECT_NE(told.find("no other cardset loads"), std::string::npos) << told;
+    EXPECT_EQ(shell.CardsFolder, cardsFolder("Gone"));
 }
 
 TEST(CardsetFile, NeverWritesANameThatIsNotOnePlainFolderName) {

@@ -18,8 +18,12 @@ namespace kickdeck::test {
 class RecordingMessages : public Messages {
   public:
     void error(const std::string& text) override { errors.push_back(text); }
-    bool question(const std::string&, const std::string&) override { return false; }
+    bool question(const std::string& title, const std::string& text) override {
+        questions.push_back(title + ": " + text);
+        return false;
+    }
     std::vector<std::string> errors;
+    std::vector<std::string> questions;
 };
 
 inline StageRecord stage(const std::string& name, bool group, int roundRobins, bool twoLegs,

@@ -166,17 +166,79 @@ TEST_F(FixtureList, GroupsOfFourHideTheFifthRowAndWrapAtFour) {
     EXPECT_EQ(view().lblGroup.text, "Group 1");
 }
 
-TEST_F(FixtureList, KnockoutStagesHaveNoGroupView) {
-    finals();
+// The group tables as the player pages through them: every group's rows,
+// name and counts, top to bottom.
+std::vector<std::string> groupPages(Championship& c, int groups) {
+    std::vector<std::string> pages;
+    for (int g = 1; g <= groups; ++g) {
+        std::string page = c.view().lblGroup.text;
+        for (const GroupTableRowView& row : c.view().tableRows) {
+            if (!row.visible)
+                continue;
+            page += " | " + row.lblGroupTeam.text;
+            for (const std::string& value : row.values)
+                page += " " + value;
+        }
+        pages.push_back(page);
+        c.cmdNextClick();
+    }
+    return pages;
+}
+
+// Once the knockout rounds begin, "View Groups" still shows the last group
+// stage's tables as they ended, with the same paging.
+struct KeptTablesCase {
+    const char* name;
+    bool full;
+    int groupStage;
+    int groups;
+    int groupSize;
+};
+
+class KeptTables : public ChampionshipFixture,
+                   public ::testing::WithParamInterface<KeptTablesCase> {};
+
+TEST_P(KeptTables, TheLastGroupTablesStayViewableInTheKnockoutRounds) {
+    const KeptTablesCase& c = GetParam();
+    c.full ? full() : finals();
     ASSERT_TRUE(load());
-    playToStage(2);
-    EXPECT_FALSE(view().cmdGroups.visible);
+    playToStage(c.groupStage);
+    while (view().cmdPlayNext.caption != "Next Round")
+        ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
     championship->cmdGroupsClick();
+    const std::vector<std::string> ended = groupPages(*championship, c.groups);
+    championship->cmdGroupsClick();
+
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    ASSERT_FALSE(state().Stage.IsGroupStage);
+    ASSERT_TRUE(view().cmdGroups.visible);
+    EXPECT_EQ(view().cmdGroups.caption, "View Groups");
+    championship->cmdGroupsClick();
+    EXPECT_EQ(view().cmdGroups.caption, "View Fixtures");
+    EXPECT_FALSE(view().lblTeamName[1].visible);
+    EXPECT_TRUE(view().cmdNext.visible && view().cmdPrevious.visible);
+    EXPECT_EQ(view().tableRows[5].visible, c.groupSize == 5);
+    EXPECT_EQ(groupPages(*championship, c.groups), ended);
+    EXPECT_EQ(view().lblGroup.text, "Group 1") << "Next on the last group goes round";
+    championship->cmdPreviousClick();
+    EXPECT_EQ(view().lblGroup.text, "Group " + std::to_string(c.groups));
+
+    // Back to the ties, and a result still brings the list back.
+    championship->cmdGroupsClick();
+    EXPECT_TRUE(view().lblTeamName[1].visible);
+    championship->cmdGroupsClick();
+    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
     EXPECT_FALSE(state().GroupsShown);
     EXPECT_TRUE(view().lblTeamName[1].visible);
-    // Four ties on rows 1 to 4, the rest empty.
-    EXPECT_FALSE(view().lblTeamName[9].visible);
+    EXPECT_TRUE(messages.errors.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FixtureList, KeptTables,
+    ::testing::Values(KeptTablesCase{"FinalsGroupsInTheQuarterFinals", false, 1, 4, 4},
+                      KeptTablesCase{"QualifyingGroupsInThePlayOffs", true, 1, 10, 5},
+                      KeptTablesCase{"FinalsGroupsAfterQualifying", true, 3, 4, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FixtureList, TheChampionIsNamedInItsColoursBesideTheTrophy) {
     finals();
@@ -195,6 +257,7 @@ TEST_F(FixtureList, TheChampionIsNamedInItsColoursBesideTheTrophy) {
     EXPECT_EQ(v.lblEndMessage.back, winner.backValue());
     EXPECT_TRUE(v.lblEndMessage.visible);
     EXPECT_TRUE(v.picTrophyVisible);
+    EXPECT_FALSE(v.cmdGroups.visible) << "the tables would stand under the trophy";
     EXPECT_EQ(v.trophyPicture, "Cups\\ValoCup.gif");
 }
 

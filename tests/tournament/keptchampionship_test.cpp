@@ -145,6 +145,56 @@ TEST_F(Kept, TheScreenComesBackAsItWas) {
     }
 }
 
+// In the second leg of the play-offs: the first-leg notes, and the
+// qualifying tables still to be looked at, come back too.
+TEST_F(Kept, TheSecondLegAndTheKeptTablesComeBack) {
+    full();
+    ASSERT_TRUE(load());
+    championship->setKeeping(true);
+    while (!(state().StageNo == 2 && state().MatchdayNo == 2 && state().FixtureNo == 3))
+        ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
+    championship->keep();
+    Championship again(folder.path(), ChampionshipValues{}, random, messages);
+    ASSERT_TRUE(again.resume(loadKeptChampionship(folder.path())));
+    auto same = [](const TournamentLabel& a, const TournamentLabel& b) {
+        return a.text == b.text && a.visible == b.visible && a.marked == b.marked;
+    };
+    EXPECT_TRUE(same(again.view().lblLeg, championship->view().lblLeg));
+    EXPECT_TRUE(again.view().lblLeg.visible);
+    for (int r = 1; r <= 8; ++r)
+        EXPECT_TRUE(same(again.view().lblFirstLeg[r], championship->view().lblFirstLeg[r])) << r;
+    EXPECT_EQ(again.view().cmdSkip.caption, championship->view().cmdSkip.caption);
+    EXPECT_EQ(again.view().cmdSkip.visible, championship->view().cmdSkip.visible);
+    EXPECT_TRUE(again.view().cmdGroups.visible);
+    for (Championship* c : {championship.get(), &again}) {
+        c->cmdGroupsClick();
+        c->cmdNextClick();
+        c->cmdNextClick();
+    }
+    EXPECT_EQ(again.view().lblGroup.text, "Group 3");
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(again.view().tableRows[r].values, championship->view().tableRows[r].values);
+        EXPECT_EQ(again.view().tableRows[r].lblGroupTeam.text,
+                  championship->view().tableRows[r].lblGroupTeam.text);
+    }
+}
+
+// A skip is one step to the player: it is kept where it stops, before the
+// player's match, and continued from there it opens that match.
+TEST_F(Kept, ASkipIsKeptWhereItStops) {
+    finals(false, {12});
+    ASSERT_TRUE(load());
+    championship->setKeeping(true);
+    ASSERT_EQ(championship->cmdSkipClick(), ChampionshipNext::Stay);
+    const int fixture = state().FixtureNo;
+    EXPECT_GT(fixture, 1);
+    EXPECT_EQ(keptText(), keptChampionshipText(championship->kept()));
+    Championship again(folder.path(), ChampionshipValues{}, random, messages);
+    ASSERT_TRUE(again.resume(loadKeptChampionship(folder.path())));
+    EXPECT_EQ(again.state().FixtureNo, fixture);
+    EXPECT_EQ(again.cmdPlayNextClick(), ChampionshipNext::OpenMatch);
+}
+
 // A fixture on the match screen is not in the file: left during the match,
 // the championship continues before it and plays it again.
 TEST_F(Kept, AFixtureOnTheMatchScreenIsPlayedAgain) {

@@ -165,7 +165,7 @@ TEST_F(StageCycle, ButtonCaptionsFollowTheMatchdaysAndStages) {
     ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
     EXPECT_EQ(state().StageNo, 2);
     EXPECT_EQ(view().lblRoundDesc.text, "Quarter-Finals");
-    EXPECT_FALSE(view().cmdGroups.visible);
+    EXPECT_EQ(view().cmdGroups.caption, "View Groups") << "the final tables stay viewable";
     EXPECT_EQ(state().FixtureCount, 4);
     EXPECT_EQ(state().MatchdayCount, 1);
 }

@@ -37,7 +37,9 @@ void writePictures(const TempFolder& folder) {
 }
 
 struct Editor {
-    Editor() {
+    explicit Editor(std::vector<EditorFolder::Country> countries = {{"International", {10, 7, 24}},
+                                                                    {"Scandia", {3}}})
+        : data(std::move(countries)) {
         writePictures(data.folder);
         window = std::make_unique<FrmTeamEdit>(shell, data.folder.path(), messages);
         window->show();
@@ -191,6 +193,33 @@ class EditorScreenTest : public QObject {
         e.tab();
         QVERIFY(e.messages.asked.empty());
         QCOMPARE(middleColour(e.get("shpBackColour")), QColor(255, 0, 128));
+    }
+
+    // Regression: in a division of no teams the colour boxes could still be
+    // typed into, each move between them popped the colour message, and the
+    // swatches kept the last team's colours.
+    void anEmptyDivisionCannotBeEditedAndShowsBlankSwatches() {
+        Editor e({{"International", {2, 0}}});
+        auto* division = e.get<QComboBox>("cmbDivision");
+        division->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(division, Qt::Key_Down);
+        QCOMPARE(division->currentText(), QString("International League 2"));
+        for (const char* box :
+             {"txtTeamName", "txtSkill", "txtCoefficient", "txtBackColour(1)", "txtBackColour(2)",
+              "txtBackColour(3)", "txtForeColour(1)", "txtForeColour(2)", "txtForeColour(3)"})
+            QVERIFY2(!e.get(box)->isEnabled(), box);
+        QVERIFY(!e.get("cmdSubmit")->isEnabled());
+        QCOMPARE(middleColour(e.get("shpBackColour")), rgb(kBlankSwatch));
+        QCOMPARE(middleColour(e.get("shpForeColour")), rgb(kBlankSwatch));
+        // Tab passes from the list straight on, and nothing complains.
+        for (int i = 0; i < 4; ++i)
+            e.tab();
+        QVERIFY(e.messages.asked.empty());
+
+        QTest::keyClick(division, Qt::Key_Up);
+        QVERIFY(e.get("txtBackColour(1)")->isEnabled());
+        QCOMPARE(middleColour(e.get("shpBackColour")),
+                 rgb(EditorFolder::team(1, 1, 1).backValue()));
     }
 
     void clickingSubmitFromABadColourBoxShowsTheMessageOnce() {

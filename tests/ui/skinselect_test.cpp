@@ -199,10 +199,52 @@ class SkinSelectScreenTest : public QObject {
         QVERIFY(showsCardset(&screen, "Floodlight", kCardsetPictureCount));
         QCOMPARE(caption(&screen, "lblName"), QString("Floodlight"));
         QCOMPARE(f.folder.read("Files/SkinCards.txt"), std::string("\"Classic\"\r\n"));
+        // Regression: "Error In Load!" did not say which picture failed.
+        QCOMPARE(error->caption(), QString("Error In Load!"));
+        QCOMPARE(error->toolTip(), QString("This picture did not load:\nTime.bmp"));
         QTest::keyClick(combo, Qt::Key_Up);
         QVERIFY(!error->isVisible());
         QVERIFY(showsCardset(&screen, "Classic"));
         QVERIFY(messages.asked.empty());
+    }
+
+    // Regression: a long name or description was cut mid-line with half a
+    // line showing. Each ends in an ellipsis on its last whole line, and
+    // the label's tool tip holds the whole text.
+    void longDetailsEndInAnEllipsisWithTheWholeTextAsToolTip() {
+        Folder f;
+        const std::string name = "The Grand Old Floodlit Evening Cardset";
+        std::string description;
+        for (int i = 1; i <= 40; ++i)
+            description += "Line " + std::to_string(i) + " of a long story. ";
+        const std::string author(60, 'W'); // one word wider than its box
+        f.folder.write("cards/Floodlight/Details.txt",
+                       "\"" + name + "\",\"" + author + "\",\"" + description + "\"\r\n");
+        RecordingMessages messages;
+        auto opened = openScreen(f.shell, messages);
+        FrmSkinSelect& screen = *opened;
+        QTest::keyClick(list(&screen), Qt::Key_Down);
+        for (const auto& [control, text] :
+             {std::pair{"lblName", name}, std::pair{"lblAuthor", author},
+              std::pair{"lblDescription", description}}) {
+            Label* label = findControl<Label>(&screen, control);
+            QVERIFY2(label->caption().endsWith(QChar(0x2026)), control);
+            QCOMPARE(label->toolTip(), QString::fromStdString(text));
+            const QFontMetrics metrics(label->font());
+            const QRect needed =
+                metrics.boundingRect(QRect(QPoint(0, 0), label->contentsRect().size()),
+                                     Qt::TextWordWrap | Qt::AlignHCenter, label->caption());
+            QVERIFY2(needed.height() <= label->contentsRect().height(), control);
+            QVERIFY2(needed.width() <= label->contentsRect().width(), control);
+        }
+        // Wrapped over whole lines, the description keeps more than one.
+        QVERIFY(findControl<Label>(&screen, "lblDescription")->caption().count('\n') >= 3);
+        // A text that fits is shown whole, with no tool tip.
+        QTest::keyClick(list(&screen), Qt::Key_Up);
+        QCOMPARE(caption(&screen, "lblName"), QString("Classic"));
+        QCOMPARE(caption(&screen, "lblAuthor"), QString("Classic Artist"));
+        for (const char* control : {"lblName", "lblAuthor", "lblDescription"})
+            QVERIFY2(findControl<Label>(&screen, control)->toolTip().isEmpty(), control);
     }
 
     void commandPicturesShowWhiteWhereTheyAreYellow() {

@@ -70,22 +70,28 @@ class TournamentSelectTest : public QObject {
     }
 
     // The box's state at the moment of the click counts, and only the
-    // clicked picture's line is taken.
+    // clicked picture's line is taken. The box's text ticks and unticks it
+    // as the box itself does.
     void aPictureTakesItsLineAndTheBoxAsItIsThen_data() {
         QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("clicked");
         QTest::addColumn<int>("boxClicks");
         QTest::addColumn<QString>("baseName");
         QTest::addColumn<QString>("cup");
         QTest::addColumn<int>("stages");
         QTest::addColumn<int>("teams");
         QTest::addColumn<bool>("randomize");
-        QTest::newRow("second picture, box ticked") << 2 << 1 << "valochampfull"
+        QTest::newRow("second picture, box ticked") << 2 << "chkRandomize" << 1 << "valochampfull"
                                                     << "ValoCupFull.gif" << 6 << 51 << true;
         QTest::newRow("box ticked and unticked, first picture")
-            << 1 << 2 << "valochamp"
+            << 1 << "chkRandomize" << 2 << "valochamp"
             << "ValoCup.gif" << 4 << 16 << false;
-        QTest::newRow("first picture, box ticked") << 1 << 1 << "valochamp"
+        QTest::newRow("first picture, box ticked") << 1 << "chkRandomize" << 1 << "valochamp"
                                                    << "ValoCup.gif" << 4 << 16 << true;
+        QTest::newRow("second picture, text clicked") << 2 << "Label1" << 1 << "valochampfull"
+                                                      << "ValoCupFull.gif" << 6 << 51 << true;
+        QTest::newRow("text clicked twice, first picture") << 1 << "Label1" << 2 << "valochamp"
+                                                           << "ValoCup.gif" << 4 << 16 << false;
     }
     void aPictureTakesItsLineAndTheBoxAsItIsThen() {
         QFETCH(int, picture);
@@ -93,8 +99,11 @@ class TournamentSelectTest : public QObject {
         Select s;
         QSignalSpy chosen(s.screen.data(), &FrmTournamentSelect::championshipChosen);
         QSignalSpy closed(s.screen.data(), &FrmTournamentSelect::closedWithoutChoice);
+        QFETCH(QString, clicked);
+        QFETCH(bool, randomize);
         for (int i = 0; i < boxClicks; ++i)
-            QTest::mouseClick(s.box(), Qt::LeftButton);
+            QTest::mouseClick(findControlWidget(s.screen, clicked), Qt::LeftButton);
+        QCOMPARE(s.box()->isChecked(), randomize);
         s.clickPicture(picture);
         QCOMPARE(chosen.count(), 1);
         QVERIFY(s.screen->ChoiceMade());
@@ -157,10 +166,10 @@ class TournamentSelectTest : public QObject {
         QVERIFY(s.values.BaseName.empty());
     }
 
-    // The stages are read and planned when the picture is chosen, as the
-    // championship's start will read them: a stage file that cannot make
-    // the championship is told before any team is picked, and one with
-    // records past the championship's last stage is taken.
+    // The stages are read when the picture is chosen, as the championship's
+    // start will read them: a stage file too big to be one is told before
+    // any team is picked, and one with records past the championship's
+    // last stage is taken.
     void theStageFileIsCheckedAtTheChoice_data() {
         QTest::addColumn<int>("extraBytes");
         QTest::addColumn<QString>("says");

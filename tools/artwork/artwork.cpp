@@ -41,9 +41,10 @@ const std::vector<const char*>& cardsetPictureNames() {
 
 const std::vector<const char*>& pictureSetNames() {
     static const std::vector<const char*> names = {
-        "Back1.jpg",     "Back2.jpg",       "title.gif",    "OptionBack.bmp", "PinkBack.bmp",
-        "CPU.gif",       "Human.gif",       "CardBack.bmp", "football.gif",   "ValoIcon1.jpg",
-        "ValoIcon2.jpg", "PenaltyBack.jpg", "PenBall.gif",  "PenGlove.gif",   "PenSave.gif"};
+        "Back1.jpg",       "Back2.jpg",         "title.gif",    "OptionBack.bmp", "PinkBack.bmp",
+        "CPU.gif",         "Human.gif",         "CardBack.bmp", "football.gif",   "ValoIcon1.jpg",
+        "ValoIcon2.jpg",   "PenaltyBack.jpg",   "PenBall.gif",  "PenGlove.gif",   "PenSave.gif",
+        "HumanMarker.gif", "HumanMarker@2x.gif"};
     return names;
 }
 
@@ -132,6 +133,8 @@ std::vector<BackdropPicture> backdropPictures() {
         {"Human.gif", drawHumanIcon, true},
         {"CardBack.bmp", drawCardBack, true},
         {"football.gif", drawFixtureMarker, true},
+        {"HumanMarker.gif", [] { return drawHumanMarker(1); }, true},
+        {"HumanMarker@2x.gif", [] { return drawHumanMarker(2); }, true},
         {"ValoIcon1.jpg", [] { return drawChampionshipIcon(1); }, false},
         {"ValoIcon2.jpg", [] { return drawChampionshipIcon(2); }, false},
         {"PenaltyBack.jpg", drawPenaltyBack, false},

@@ -66,13 +66,14 @@ struct Expected {
 
 TEST_F(ArtworkTest, PictureSetFilesOpenInTheirFormatAtTheirSize) {
     const Expected pictures[] = {
-        {"Back1.jpg", "jpeg", 812, 568, false},     {"Back2.jpg", "jpeg", 812, 568, false},
-        {"title.gif", "gif", 401, 40, true},        {"CPU.gif", "gif", 17, 15, true},
-        {"Human.gif", "gif", 17, 15, true},         {"CardBack.bmp", "bmp", 83, 121, true},
-        {"football.gif", "gif", 31, 25, true},      {"ValoIcon1.jpg", "jpeg", 150, 185, false},
-        {"ValoIcon2.jpg", "jpeg", 150, 185, false}, {"PenaltyBack.jpg", "jpeg", 600, 566, false},
-        {"PenBall.gif", "gif", 45, 45, true},       {"PenGlove.gif", "gif", 45, 45, true},
-        {"PenSave.gif", "gif", 45, 45, true},
+        {"Back1.jpg", "jpeg", 812, 568, false},      {"Back2.jpg", "jpeg", 812, 568, false},
+        {"title.gif", "gif", 401, 40, true},         {"CPU.gif", "gif", 17, 15, true},
+        {"Human.gif", "gif", 17, 15, true},          {"CardBack.bmp", "bmp", 83, 121, true},
+        {"football.gif", "gif", 31, 25, true},       {"ValoIcon1.jpg", "jpeg", 150, 185, false},
+        {"ValoIcon2.jpg", "jpeg", 150, 185, false},  {"PenaltyBack.jpg", "jpeg", 600, 566, false},
+        {"PenBall.gif", "gif", 45, 45, true},        {"PenGlove.gif", "gif", 45, 45, true},
+        {"PenSave.gif", "gif", 45, 45, true},        {"HumanMarker.gif", "gif", 16, 16, true},
+        {"HumanMarker@2x.gif", "gif", 32, 32, true},
     };
     for (const Expected& e : pictures) {
         SCOPED_TRACE(e.name);
@@ -339,7 +340,7 @@ TEST_F(ArtworkTest, SameSourcesGiveTheSameBytes) {
                   readWholeFile(again.path() / f.relative));
         ++compared;
     }
-    EXPECT_EQ(compared, 15 + 2 * 31 + 2);
+    EXPECT_EQ(compared, static_cast<int>(pictureSetNames().size()) + 2 * 31 + 2);
     EXPECT_EQ(readWholeFile(folder_->path() / "Readme.htm"),
               readWholeFile(again.path() / "Readme.htm"));
 }

@@ -407,6 +407,44 @@ QImage drawFixtureMarker() {
     return img;
 }
 
+QImage drawHumanMarker(int scale) {
+    // Drawn on a 16-unit grid and scaled as a drawing, so the large copy
+    // for high-density screens is sharp rather than enlarged.
+    QImage img = blankImage(16 * scale, 16 * scale);
+    QPainter p(&img);
+    prepare(p);
+    p.scale(scale, scale);
+    // A gold roundel with a dark rim reads on any team's colours; inside
+    // it, in the rim's colour, the head and shoulders of a player: the
+    // team a person plays. Solid shapes, so it stays clear at 16 pixels.
+    const QColor rim(16, 22, 52);
+    QRadialGradient gold(QPointF(5.5, 4.5), 11);
+    gold.setColorAt(0, QColor(255, 240, 150));
+    gold.setColorAt(0.55, QColor(250, 196, 44));
+    gold.setColorAt(1, QColor(206, 132, 8));
+    const QRectF badge(0.6, 0.6, 14.8, 14.8);
+    p.setPen(QPen(rim, 1.2));
+    p.setBrush(gold);
+    p.drawEllipse(badge);
+    p.save();
+    QPainterPath inside;
+    inside.addEllipse(badge.adjusted(0.6, 0.6, -0.6, -0.6));
+    p.setClipPath(inside);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rim);
+    QPainterPath body;
+    body.moveTo(2.6, 16);
+    body.cubicTo(2.6, 11.2, 5, 9.6, 8, 9.6);
+    body.cubicTo(11, 9.6, 13.4, 11.2, 13.4, 16);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(rim);
+    p.drawEllipse(QPointF(8, 6), 2.9, 2.9);
+    return img;
+}
+
 QImage drawChampionshipIcon(int which) {
     const bool full = which == 2;
     QImage img = blankImage(150, 185, Qt::black);

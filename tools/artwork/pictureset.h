@@ -14,6 +14,7 @@ QImage drawCpuIcon();                   // 17 x 15
 QImage drawHumanIcon();                 // 17 x 15
 QImage drawCardBack();                  // 83 x 121
 QImage drawFixtureMarker();             // 31 x 25
+QImage drawHumanMarker(int scale);      // 16 x 16 times scale, beside a human team's name
 QImage drawChampionshipIcon(int which); // 150 x 185; 1 finals, 2 qualifying and finals
 QImage drawPenBall();                   // 45 x 45
 QImage drawPenGlove();                  // 45 x 45

@@ -1,8 +1,10 @@
 // The championship's two screens from scripted states: the select screen;
 // the fixture list of a group matchday of the finals; pages 1 and 3 of the
 // qualifying groups of five; a group table with two teams level on
-// everything; a second leg of the play-offs showing the first-leg goals;
-// and the champion with the trophy.
+// everything; a second leg of the play-offs showing the first-leg goals and
+// the leg notes; the human teams marked in the list and in a table, the
+// skip stopped on the player's match; the word when the last human team is
+// out; and the champion with the trophy.
 //
 // The championships run in a scratch program folder with copies of the
 // delivered files and trophies, so the game folder is never written to. The
@@ -10,6 +12,7 @@
 // particular results, every entrant is played by a human and the results
 // are handed back as the match would hand them.
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -31,6 +35,7 @@
 #include "tournament/ui/frmtournamentselect.h"
 #include "widgets/hovercommand.h"
 #include "widgets/layout.h"
+#include "widgets/messageboxes.h"
 #include "widgets/recordingmessages.h"
 
 namespace kickdeck::gallery {
@@ -76,15 +81,27 @@ struct Scratch {
     // Line n of the championship list, and the entrants as team selection
     // writes them: the list's order, all human or all computer.
     void choose(int line, bool humans) {
+        chooseWith(line, [humans](int) { return humans; });
+    }
+
+    // The same with the human teams given by entrant number (from 1).
+    void choose(int line, std::initializer_list<int> humans) {
+        chooseWith(line, [&](int entrant) {
+            return std::find(humans.begin(), humans.end(), entrant) != humans.end();
+        });
+    }
+
+    void chooseWith(int line, const std::function<bool(int)>& human) {
         chooseChampionship(values, readChampionship(program, line), false);
         const std::vector<TeamRef> refs =
             readEntrantList(program, values.BaseName, values.TeamCount);
         ItemWriter out;
+        int entrant = 0;
         for (const TeamRef& ref : refs)
             out.addInt(ref.CountryNo)
                 .addInt(ref.DivisionNo)
                 .addInt(ref.TeamNo)
-                .addBool(humans)
+                .addBool(human(++entrant))
                 .endLine();
         out.save(resolvePath(program, "Files/TournamentTemp.kdk"));
     }
@@ -177,6 +194,75 @@ QImage renderSecondLeg(const Context& context) {
     return grabScreen(*screen);
 }
 
+// The match's result for the fixture now on the match screen.
+void endMatch(Scratch& scratch, FrmTournament& screen, int home, int away) {
+    ItemWriter result;
+    result.addInt(home).addInt(away).endLine();
+    result.save(resolvePath(scratch.program, "Files/TournamentMatchResult.kdk"));
+    screen.EndGame();
+}
+
+// Two human teams, one at home and one away on the first matchday; the skip
+// has stopped on the first of their matches.
+QImage renderMarkedList(const Context& context) {
+    Scratch scratch(context);
+    scratch.choose(1, {6, 11});
+    auto screen = scratch.open();
+    press(*screen, "cmdSkip");
+    return grabScreen(*screen);
+}
+
+QImage renderMarkedTable(const Context& context) {
+    Scratch scratch(context);
+    scratch.choose(1, {6, 11});
+    auto screen = scratch.open();
+    press(*screen, "cmdSkip");
+    press(*screen, "cmdPlayNext");
+    endMatch(scratch, *screen, 2, 1);
+    press(*screen, "cmdSkip");
+    press(*screen, "cmdPlayNext");
+    endMatch(scratch, *screen, 0, 0);
+    press(*screen, "cmdGroups");
+    press(*screen, "cmdNext");
+    return grabScreen(*screen);
+}
+
+// The one human team loses every group match 0:3; the last group fixture
+// puts it out, and the question stands over the screen.
+QImage renderKnockedOut(const Context& context) {
+    Scratch scratch(context);
+    scratch.choose(1, {4});
+    scratch.messages.defaultAnswer = false;
+    auto screen = scratch.open();
+    for (int presses = 0; presses < 60 && scratch.messages.questions().empty(); ++presses) {
+        const TournamentButton& skip = screen->championship().view().cmdSkip;
+        press(*screen, skip.visible && skip.enabled ? "cmdSkip" : "cmdPlayNext");
+        const ChampionshipState& state = screen->championship().state();
+        if (state.OnScreen) {
+            const bool home = state.FixtureSlots[1] == 4;
+            endMatch(scratch, *screen, home ? 0 : 3, home ? 3 : 0);
+        }
+    }
+    if (scratch.messages.questions().empty())
+        return errorPage(QStringLiteral("The human team was never told it was out"));
+    QImage page = grabScreen(*screen);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("VALO 2004"),
+                    QString::fromStdString(scratch.messages.questions()[0]),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    applyGameLook(box);
+    box.show();
+    const QImage boxImage = grabWidget(box);
+    box.hide();
+    QPainter p(&page);
+    p.fillRect(page.rect(), QColor(0, 0, 0, 60));
+    const QPoint at((page.width() - boxImage.width()) / 2, (page.height() - boxImage.height()) / 2);
+    p.setPen(QColor(40, 40, 40));
+    p.drawRect(QRect(at - QPoint(1, 1), boxImage.size() + QSize(1, 1)));
+    p.drawImage(at, boxImage);
+    return page;
+}
+
 QImage renderChampion(const Context& context) {
     Scratch scratch(context);
     scratch.choose(1, false);
@@ -218,6 +304,16 @@ const Registration secondLeg("tournament-secondleg", "Play-offs second leg with 
                              [](const Context& c) {
                                  return guarded([&] { return renderSecondLeg(c); });
                              });
+const Registration
+    marked("tournament-marked", "Two human teams marked, the skip stopped on the first one's match",
+           [](const Context& c) { return guarded([&] { return renderMarkedList(c); }); });
+const Registration markedTable("tournament-marked-table", "A human team marked in its group table",
+                               [](const Context& c) {
+                                   return guarded([&] { return renderMarkedTable(c); });
+                               });
+const Registration
+    knockedOut("tournament-out", "The last human team out: the question over the final tables",
+               [](const Context& c) { return guarded([&] { return renderKnockedOut(c); }); });
 const Registration champion("tournament-champion", "The champion with the trophy",
                             [](const Context& c) {
                                 return guarded([&] { return renderChampion(c); });

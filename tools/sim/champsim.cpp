@@ -10,6 +10,7 @@
 #include "base/itemfile.h"
 #include "base/paths.h"
 #include "base/random.h"
+#include "teams/teamselection.h"
 #include "tournament/championship.h"
 #include "tournament/keptchampionship.h"
 #include "tournament/knockout.h"
@@ -72,9 +73,11 @@ ChampionshipReport runChampionships(const SimOptions& options,
     report.seed = options.seed.value_or(0);
 
     // The entrant list's teams, all played by the computer, as team
-    // selection hands them over.
+    // selection hands them over after the same checks.
+    const ChampionshipChoice choice{values.BaseName, values.TeamCount, values.RandomizeGroups,
+                                    kChampionshipListName, values.ListLine};
     const std::vector<TeamRef> refs =
-        readEntrantList(gameFolder, values.BaseName, values.TeamCount);
+        readChampionshipEntrants(gameFolder, choice, readMasterList(gameFolder));
     ItemWriter entrants;
     std::map<std::tuple<int, int, int>, size_t> index;
     for (const TeamRef& ref : refs) {

@@ -107,6 +107,32 @@ TEST_F(ChampionshipSim, ContinuedFromWhatWasKeptPlaysAsTheStraightRun) {
         << "the simulator keeps nothing in the game folder";
 }
 
+// Regression: the simulator read the entrant list more loosely than team
+// selection, taking a spare line and naming "Files/1.kdk" for a country the
+// master list does not have. It now stops where the game stops.
+TEST_F(ChampionshipSim, ReadsTheEntrantListWithTheGamesChecks) {
+    const auto list = scratch.path() / "Files" / "valochampteams.kdk";
+    const std::string delivered = readWholeFile(list);
+    const std::pair<std::string, std::string> cases[] = {
+        {delivered + "3,1,1\r\n",
+         "found more (line 1 of Files\\Tournaments.kdk gives the championship 16 teams)"},
+        {"2,1,1\r\n" + delivered.substr(delivered.find('\n') + 1),
+         "line 1, item 1: expected a country of Files\\master.kdk, which lists 1, found "
+         "country 2"},
+    };
+    for (const auto& [content, expected] : cases) {
+        scratch.write("Files/valochampteams.kdk", content);
+        try {
+            run("valochamp", 1);
+            ADD_FAILURE() << "ran with " << expected;
+        } catch (const FileError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("valochampteams.kdk"), std::string::npos) << message;
+            EXPECT_NE(message.find(expected), std::string::npos) << message;
+        }
+    }
+}
+
 TEST_F(ChampionshipSim, AnUnknownChampionshipIsAnError) {
     EXPECT_THROW(run("worldcup", 1), FileError);
 }

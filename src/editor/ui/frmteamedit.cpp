@@ -237,6 +237,14 @@ void FrmTeamEdit::render() {
         shpForeColour_->setFillColor(v.shpForeColour);
     if (!before || before->cmdSubmitEnabled != v.cmdSubmitEnabled)
         cmdSubmit_->setEnabled(v.cmdSubmitEnabled);
+    if (!before || before->editBoxesEnabled != v.editBoxesEnabled) {
+        for (QLineEdit* box : {txtTeamName_, txtSkill_, txtCoefficient_})
+            box->setEnabled(v.editBoxesEnabled);
+        for (int i = 1; i <= 3; ++i) {
+            txtBackColour_[i]->setEnabled(v.editBoxesEnabled);
+            txtForeColour_[i]->setEnabled(v.editBoxesEnabled);
+        }
+    }
     shown_ = v;
 }
 

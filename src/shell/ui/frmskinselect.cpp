@@ -1,7 +1,11 @@
 #include "shell/ui/frmskinselect.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include "base/fileerror.h"
 #include "shell/ui/skinselectlayout.h"
@@ -100,16 +104,71 @@ void FrmSkinSelect::selectEntry(int index) {
     render();
 }
 
+QString FrmSkinSelect::fittedText(const QString& text, const QFont& font, const QSize& area) {
+    // Wrapped as the label wraps it; what does not fit ends in an ellipsis
+    // on the last whole line, never half a line cut off at the bottom.
+    const QFontMetrics metrics(font);
+    const int flags = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
+    // A word too long for the width does not wrap; it would be cut at the
+    // side, so it counts as not fitting too.
+    const auto fits = [&](const QString& shown) {
+        const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), area), flags, shown);
+        return needed.height() <= area.height() && needed.width() <= area.width();
+    };
+    if (text.isEmpty() || fits(text))
+        return text;
+    QString flat = text;
+    flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<std::pair<int, int>> lines; // start and length of each wrapped line
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        lines.emplace_back(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    for (int keep = std::max(1, area.height() / std::max(1, metrics.lineSpacing())); keep >= 1;
+         --keep) {
+        QStringList shown;
+        const int whole = std::min<int>(keep - 1, static_cast<int>(lines.size()));
+        for (int i = 0; i < whole; ++i)
+            shown << flat.mid(lines[static_cast<size_t>(i)].first,
+                              lines[static_cast<size_t>(i)].second)
+                         .trimmed();
+        const int restStart = whole < static_cast<int>(lines.size())
+                                  ? lines[static_cast<size_t>(whole)].first
+                                  : static_cast<int>(flat.size());
+        shown << metrics.elidedText(flat.mid(restStart).trimmed(), Qt::ElideRight, area.width());
+        const QString result = shown.join(QLatin1Char('\n'));
+        if (fits(result) || keep == 1)
+            return result;
+    }
+    return text;
+}
+
+void FrmSkinSelect::showFitted(Label* label, const QString& text) {
+    const QString shown = fittedText(text, label->font(), label->contentsRect().size());
+    label->setCaption(shown);
+    // The whole text is always at hand when the label cannot show it.
+    label->setToolTip(shown == text ? QString() : text);
+}
+
 void FrmSkinSelect::render() {
     const SkinSelectView& v = logic_.view();
     if (cmbSkinSelect_->currentIndex() != v.ListIndex) {
         const QSignalBlocker quiet(cmbSkinSelect_);
         cmbSkinSelect_->setCurrentIndex(v.ListIndex);
     }
-    lblName_->setCaption(toQString(v.lblName));
-    lblAuthor_->setCaption(toQString(v.lblAuthor));
-    lblDescription_->setCaption(toQString(v.lblDescription));
+    showFitted(lblName_, toQString(v.lblName));
+    showFitted(lblAuthor_, toQString(v.lblAuthor));
+    showFitted(lblDescription_, toQString(v.lblDescription));
     lblError_->setVisible(v.lblErrorVisible);
+    lblError_->setToolTip(toQString(v.lblErrorToolTip));
     // Every selection loads all pictures afresh, so all are drawn again.
     for (int no = 1; no <= kCardsetPictureBoxes; ++no)
         pic_[static_cast<size_t>(no)]->setPicture(preview_.picture(no));

@@ -37,6 +37,10 @@ class FrmSkinSelect : public ScreenWindow {
     FrmSkinSelect(ShellState& shell, Messages& messages, QWidget* parent = nullptr);
 
     const SkinSelect& logic() const { return logic_; }
+
+    // `text` as it fits a label of `area` in `font`: whole when it fits,
+    // else the lines that fit with the last ending in an ellipsis.
+    static QString fittedText(const QString& text, const QFont& font, const QSize& area);
     const std::vector<std::string>& loadErrors() const { return loadErrors_; }
 
   signals:
@@ -68,6 +72,9 @@ class FrmSkinSelect : public ScreenWindow {
     void loadBackdrop(const std::filesystem::path& folder);
     void selectEntry(int index);
     void render();
+    // Shows `text` in a detail label, fitted, with the whole text as its
+    // tool tip when it had to be cut.
+    void showFitted(Label* label, const QString& text);
 
     Messages& messages_;
     ScreenMessages screenMessages_;

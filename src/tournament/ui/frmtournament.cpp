@@ -1,6 +1,9 @@
 #include "tournament/ui/frmtournament.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTimer>
 
 #include "base/fileerror.h"
 #include "tournament/ui/tournamentlayout.h"
@@ -28,7 +31,13 @@ void applyButton(HoverCommand* button, const TournamentButton& now,
         button->setCaption(toQString(now.caption));
     if (!before || before->visible != now.visible)
         button->setVisible(now.visible);
+    if (!before || before->enabled != now.enabled)
+        button->setEnabled(now.enabled);
 }
+
+// The label's own inner edge, 1 pixel of border, and on the marked side
+// room for the marker, so a long name never runs under it.
+constexpr int kMarkerRoom = 1 + 4 + 16 + 2;
 
 void applyVisible(QWidget* widget, bool now, const bool* before) {
     if (!before || *before != now)
@@ -64,7 +73,12 @@ FrmTournament::~FrmTournament() = default;
 void FrmTournament::buildScreen() {
     buildControls(this, tournamentLayout());
     lblRoundDesc_ = requireControl<Label>(this, QStringLiteral("lblRoundDesc"));
+    lblLeg_ = requireControl<Label>(this, QStringLiteral("lblLeg"));
+    for (int r = 1; r <= 8; ++r)
+        lblFirstLeg_[r] =
+            requireControl<Label>(this, indexedName(QStringLiteral("lblFirstLeg"), r));
     for (int i = 1; i <= 16; ++i) {
+        imgHuman_[i] = requireControl<ImageBox>(this, indexedName(QStringLiteral("imgHuman"), i));
         lblTeamName_[i] =
             requireControl<Label>(this, indexedName(QStringLiteral("lblTeamName"), i));
         lblScore_[i] = requireControl<Label>(this, indexedName(QStringLiteral("lblScore"), i));
@@ -83,6 +97,8 @@ void FrmTournament::buildScreen() {
         row.lblPos = requireControl<Label>(this, indexedName(QStringLiteral("lblPos"), r));
         row.lblGroupTeam =
             requireControl<Label>(this, indexedName(QStringLiteral("lblGroupTeam"), r));
+        imgHumanTeam_[r] =
+            requireControl<ImageBox>(this, indexedName(QStringLiteral("imgHumanTeam"), r));
         for (int c = 0; c < 7; ++c)
             row.counts[c] =
                 requireControl<Label>(this, indexedName(QString::fromLatin1(counts[c]), r));
@@ -92,6 +108,7 @@ void FrmTournament::buildScreen() {
     cmdGroups_ = requireControl<HoverCommand>(this, QStringLiteral("cmdGroups"));
     cmdQuit_ = requireControl<HoverCommand>(this, QStringLiteral("cmdQuit"));
     cmdPlayNext_ = requireControl<HoverCommand>(this, QStringLiteral("cmdPlayNext"));
+    cmdSkip_ = requireControl<HoverCommand>(this, QStringLiteral("cmdSkip"));
     picTrophy_ = requireControl<ImageBox>(this, QStringLiteral("picTrophy"));
     lblEndMessage_ = requireControl<Label>(this, QStringLiteral("lblEndMessage"));
     // Enter and Space drive the championship from the start.
@@ -99,11 +116,24 @@ void FrmTournament::buildScreen() {
 
     // The two buttons that can leave the screen tell the navigator; the
     // others only change what is shown.
-    connect(cmdPlayNext_, &HoverCommand::Click, this, [this] {
-        ChampionshipNext after = ChampionshipNext::Stay;
-        forward([&] { after = championship_.cmdPlayNextClick(); });
-        emit next(after);
+    connect(cmdPlayNext_, &HoverCommand::Click, this,
+            [this] { drive(&Championship::cmdPlayNextClick); });
+    connect(cmdSkip_, &HoverCommand::Click, this, [this] {
+        drive(&Championship::cmdSkipClick);
+        // Where the skip stops the player's own match is next: Enter plays it.
+        if (loaded_ && cmdPlayNext_->isVisible())
+            cmdPlayNext_->setFocus();
     });
+    // S skips from anywhere on the screen, as the button does; Tab reaches
+    // the button too.
+    auto* skipKey = new QShortcut(QKeySequence(Qt::Key_S), this);
+    connect(skipKey, &QShortcut::activated, this, [this] {
+        if (cmdSkip_->isVisible() && cmdSkip_->isEnabled())
+            emit cmdSkip_->Click();
+    });
+    cmdSkip_->setAccessibleDescription(
+        QStringLiteral("Plays the computer's fixtures up to your team's next match, or to the "
+                       "champion once no human team is left. Key: S"));
     connect(cmdQuit_, &HoverCommand::Click, this, [this] {
         ChampionshipNext after = ChampionshipNext::Stay;
         forward([&] { after = championship_.cmdQuitClick(); });
@@ -146,6 +176,32 @@ void FrmTournament::loadPictures() {
     attempt([&] {
         shpMarker_->setPicture(loadPicture(picturesFolder_, QStringLiteral("football.gif")));
     });
+    attempt([&] {
+        const QImage human = loadPicture(picturesFolder_, QStringLiteral("HumanMarker.gif"));
+        for (ImageBox* marker : imgHuman_)
+            if (marker)
+                marker->setPicture(human);
+        for (ImageBox* marker : imgHumanTeam_)
+            if (marker)
+                marker->setPicture(human);
+    });
+}
+
+void FrmTournament::drive(ChampionshipNext (Championship::*press)()) {
+    ChampionshipNext after = ChampionshipNext::Stay;
+    forward([&] { after = (championship_.*press)(); });
+    if (loaded_ && after == ChampionshipNext::Stay && championship_.outNoticePending())
+        forward([&] { after = championship_.TellWhoIsOut(); });
+    emit next(after);
+}
+
+void FrmTournament::askAboutTheRest() {
+    if (!loaded_ || !championship_.outNoticePending() || !isVisible())
+        return;
+    ChampionshipNext after = ChampionshipNext::Stay;
+    forward([&] { after = championship_.TellWhoIsOut(); });
+    if (after != ChampionshipNext::Stay)
+        emit next(after);
 }
 
 template <class F> void FrmTournament::forward(F&& call) {
@@ -160,11 +216,27 @@ ChampionshipNext FrmTournament::EndGame() {
         return ChampionshipNext::ShowTitle;
     const ChampionshipNext after = championship_.EndGame();
     render();
+    // The player's last match has put the last human team out: asked once
+    // the navigator has this screen up again and the match has gone.
+    if (after == ChampionshipNext::Stay && championship_.outNoticePending())
+        QTimer::singleShot(0, this, &FrmTournament::askAboutTheRest);
     return after;
 }
 
 void FrmTournament::render() {
     renderAll(false);
+}
+
+void FrmTournament::renderMarker(Label* label, ImageBox* marker, const TournamentLabel& now,
+                                 const TournamentLabel* before, bool home) {
+    const bool shown = now.visible && now.marked;
+    if (before && (before->visible && before->marked) == shown)
+        return;
+    // The name keeps clear of the marker; unmarked names sit as designed.
+    const int room = shown ? kMarkerRoom : 1;
+    label->setContentsMargins(home ? room : 1, 1, home ? 1 : room, 1);
+    label->setAccessibleDescription(shown ? QStringLiteral("Played by a human") : QString());
+    marker->setVisible(shown);
 }
 
 void FrmTournament::showTrophy(const std::string& name) {
@@ -189,9 +261,13 @@ void FrmTournament::renderAll(bool force) {
     auto was = [before](auto member) { return before ? &(before->*member) : nullptr; };
 
     applyHeading(lblRoundDesc_, v.lblRoundDesc, was(&TournamentView::lblRoundDesc));
+    applyHeading(lblLeg_, v.lblLeg, was(&TournamentView::lblLeg));
+    for (int r = 1; r <= 8; ++r)
+        applyHeading(lblFirstLeg_[r], v.lblFirstLeg[r], before ? &before->lblFirstLeg[r] : nullptr);
     for (int i = 1; i <= 16; ++i) {
-        applyLabelView(lblTeamName_[i], v.lblTeamName[i],
-                       before ? &before->lblTeamName[i] : nullptr);
+        const TournamentLabel* nameBefore = before ? &before->lblTeamName[i] : nullptr;
+        applyLabelView(lblTeamName_[i], v.lblTeamName[i], nameBefore);
+        renderMarker(lblTeamName_[i], imgHuman_[i], v.lblTeamName[i], nameBefore, i % 2 == 1);
         applyLabelView(lblScore_[i], v.lblScore[i], before ? &before->lblScore[i] : nullptr);
     }
     if (!before || before->shpMarkerRow != v.shpMarkerRow) {
@@ -220,6 +296,8 @@ void FrmTournament::renderAll(bool force) {
             teamBefore.visible = rowBefore->visible;
         }
         applyLabelView(controls.lblGroupTeam, team, rowBefore ? &teamBefore : nullptr);
+        renderMarker(controls.lblGroupTeam, imgHumanTeam_[r], team,
+                     rowBefore ? &teamBefore : nullptr, true);
         for (int c = 0; c < 7; ++c) {
             if (!rowBefore || rowBefore->values[c] != row.values[c])
                 controls.counts[c]->setCaption(toQString(row.values[c]));
@@ -231,6 +309,10 @@ void FrmTournament::renderAll(bool force) {
     applyButton(cmdGroups_, v.cmdGroups, was(&TournamentView::cmdGroups));
     applyButton(cmdQuit_, v.cmdQuit, was(&TournamentView::cmdQuit));
     applyButton(cmdPlayNext_, v.cmdPlayNext, was(&TournamentView::cmdPlayNext));
+    const bool skipCaptionChanged = !before || before->cmdSkip.caption != v.cmdSkip.caption;
+    applyButton(cmdSkip_, v.cmdSkip, was(&TournamentView::cmdSkip));
+    if (skipCaptionChanged)
+        cmdSkip_->setAccessibleName(toQString(v.cmdSkip.caption));
 
     applyLabelView(lblEndMessage_, v.lblEndMessage, was(&TournamentView::lblEndMessage));
     applyVisible(picTrophy_, v.picTrophyVisible, was(&TournamentView::picTrophyVisible));

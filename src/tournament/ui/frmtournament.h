@@ -63,6 +63,12 @@ class FrmTournament : public ScreenWindow {
     void renderAll(bool force);
     void showTrophy(const std::string& name);
     template <class F> void forward(F&& call);
+    // A press that may leave the screen: forwarded, drawn, and when the last
+    // human team has just gone out, the player asked about the rest.
+    void drive(ChampionshipNext (Championship::*press)());
+    void askAboutTheRest();
+    void renderMarker(Label* label, ImageBox* marker, const TournamentLabel& now,
+                      const TournamentLabel* before, bool home);
 
     std::filesystem::path programFolder_;
     std::filesystem::path picturesFolder_;
@@ -72,7 +78,11 @@ class FrmTournament : public ScreenWindow {
     std::vector<std::string> loadErrors_;
 
     Label* lblRoundDesc_ = nullptr;
+    Label* lblLeg_ = nullptr;
+    std::array<Label*, 9> lblFirstLeg_{};
     std::array<Label*, 17> lblTeamName_{};
+    std::array<ImageBox*, 17> imgHuman_{};
+    std::array<ImageBox*, 6> imgHumanTeam_{};
     std::array<Label*, 17> lblScore_{};
     ImageBox* shpMarker_ = nullptr;
     HoverCommand* cmdUp_ = nullptr;
@@ -91,6 +101,7 @@ class FrmTournament : public ScreenWindow {
     HoverCommand* cmdGroups_ = nullptr;
     HoverCommand* cmdQuit_ = nullptr;
     HoverCommand* cmdPlayNext_ = nullptr;
+    HoverCommand* cmdSkip_ = nullptr;
     ImageBox* picTrophy_ = nullptr;
     Label* lblEndMessage_ = nullptr;
 

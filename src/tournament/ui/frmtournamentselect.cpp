@@ -7,6 +7,7 @@
 #include "tournament/stageplan.h"
 #include "tournament/ui/tournamentselectlayout.h"
 #include "widgets/imagebox.h"
+#include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/pictures.h"
 
@@ -28,6 +29,13 @@ FrmTournamentSelect::FrmTournamentSelect(const ShellState& shell, ChampionshipVa
     box.setColor(QPalette::Base, Qt::white);
     box.setColor(QPalette::Text, Qt::black);
     chkRandomize_->setPalette(box);
+    // The box's text ticks it, as a check box's text does on the desktop.
+    auto* text = findControl<Label>(this, QStringLiteral("Label1"));
+    Q_ASSERT(text);
+    connect(text, &Label::clicked, this, [this] {
+        chkRandomize_->setFocus(Qt::MouseFocusReason);
+        chkRandomize_->toggle();
+    });
     for (int n = 1; n <= 2; ++n) {
         auto* option = findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n));
         Q_ASSERT(option);
@@ -56,14 +64,13 @@ void FrmTournamentSelect::loadPictures(const std::filesystem::path& folder) {
 void FrmTournamentSelect::imgOptionClick(int n) {
     if (choiceMade_)
         return;
-    // The championship's stages are read and planned here, as its start
-    // will do again, so a stage file that cannot make it is told before any
-    // team is picked.
+    // The championship's stages are read here as its start will read them,
+    // so a stage file that holds too few is told before any team is picked.
     ChampionshipValues chosen;
     try {
-        chooseChampionship(chosen, readChampionship(programFolder_, n), chkRandomize_->isChecked(),
-                           n);
-        (void)loadStagePlan(programFolder_, chosen);
+        chooseChampionship(chosen, readChampionship(programFolder_, n), chkRandomize_->isChecked());
+        (void)readChampionshipStages(programFolder_, chosen.BaseName, chosen.StageCount,
+                                     chosen.ListLine);
     } catch (const FileError& error) {
         // Without its line there is nothing to start: back to the title,
         // the values as they were.

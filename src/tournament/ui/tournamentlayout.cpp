@@ -54,6 +54,14 @@ ControlSpec button(const char* name, TwipsRect place, const char* caption, doubl
                        .visible = visible};
 }
 
+ControlSpec marker(const QString& name, TwipsRect place) {
+    return ControlSpec{.name = name,
+                       .kind = ControlKind::Image,
+                       .place = place,
+                       .visible = false,
+                       .stretch = true};
+}
+
 constexpr int kRowTops[] = {1425, 2010, 2595, 3180, 3765, 4350, 4935, 5520};
 constexpr int kTableTops[] = {3315, 3630, 3945, 4260, 4580};
 constexpr int kCountLefts[] = {5790, 6375, 6960, 7545, 8130, 8715, 9480};
@@ -73,6 +81,8 @@ std::vector<ControlSpec> buildTournamentLayout() {
     auto add = [&rows](ControlSpec spec) { rows.push_back(std::move(spec)); };
 
     add(heading(QStringLiteral("lblRoundDesc"), {3330, 780, 5505, 330}, QString(), 14.25));
+    // Which leg of a two-legged tie, in the gap under the stage name.
+    add(heading(QStringLiteral("lblLeg"), {3330, 1110, 5505, 285}, QString(), 9.75, false));
 
     // The fixture list: row r holds the home team and its goals, then the
     // away team's goals and the away team.
@@ -84,6 +94,20 @@ std::vector<ControlSpec> buildTournamentLayout() {
         add(box(indexedName(QStringLiteral("lblScore"), 2 * r), {6135, top, 465, 375}, 14.25));
         add(box(indexedName(QStringLiteral("lblTeamName"), 2 * r), {6720, top, 3615, 375}, 14.25));
     }
+    // The player's marker inside a human team's name label, at its outer
+    // end: home names on the left, away names on the right. After the
+    // labels, so it stands on them.
+    for (int i = 1; i <= 16; ++i) {
+        const int top = kRowTops[(i - 1) / 2];
+        const int left =
+            i % 2 == 1 ? 1860 + kMarkerInset : 6720 + 3615 - kMarkerInset - kMarkerTwips;
+        add(marker(indexedName(QStringLiteral("imgHuman"), i),
+                   {left, top + (375 - kMarkerTwips) / 2, kMarkerTwips, kMarkerTwips}));
+    }
+    // How each tie's first leg ended, beside its row.
+    for (int r = 1; r <= 8; ++r)
+        add(heading(indexedName(QStringLiteral("lblFirstLeg"), r),
+                    {10395, kRowTops[r - 1] + 60, 1740, 285}, QString(), 9.75, false));
     add({.name = QStringLiteral("shpMarker"),
          .kind = ControlKind::Image,
          .place = {1320, 1425, 465, 375},
@@ -109,6 +133,9 @@ std::vector<ControlSpec> buildTournamentLayout() {
         add(pos);
         add(box(indexedName(QStringLiteral("lblGroupTeam"), r), {2505, top, 3225, 300}, 11.25,
                 false));
+        add(marker(
+            indexedName(QStringLiteral("imgHumanTeam"), r),
+            {2505 + kMarkerInset, top + (300 - kMarkerTwips) / 2, kMarkerTwips, kMarkerTwips}));
         for (int c = 0; c < 7; ++c) {
             ControlSpec count = box(indexedName(QString::fromLatin1(kCountNames[c]), r),
                                     {kCountLefts[c], top, 570, 300}, 11.25, false);
@@ -122,6 +149,9 @@ std::vector<ControlSpec> buildTournamentLayout() {
     add(button("cmdGroups", {4995, 7650, 2175, 345}, "View Groups", 12));
     add(button("cmdQuit", {3240, 8055, 2805, 345}, "Quit To Main Menu", 11.25));
     add(button("cmdPlayNext", {6120, 8055, 2805, 345}, "Play Next Match", 11.25));
+    // Beside "Play Next Match", in the same style; the caption comes from
+    // the championship.
+    add(button("cmdSkip", {9000, 8055, 2400, 345}, "Skip To My Match", 11.25));
 
     // The champion: the trophy above the message.
     add({.name = QStringLiteral("picTrophy"),
@@ -154,7 +184,7 @@ std::span<const char* const> tournamentPinkButtons() {
 }
 
 std::span<const char* const> tournamentOptionButtons() {
-    static const char* const names[] = {"cmdGroups", "cmdQuit", "cmdPlayNext"};
+    static const char* const names[] = {"cmdGroups", "cmdQuit", "cmdPlayNext", "cmdSkip"};
     return names;
 }
 

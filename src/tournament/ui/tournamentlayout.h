@@ -16,6 +16,11 @@ inline constexpr int kTournamentHeightTwips = 8520;
 
 std::span<const ControlSpec> tournamentLayout();
 
+// The player's marker beside a human team's name: 16 pixels square, 4 in
+// from the label's outer edge. The name's text keeps clear of it.
+inline constexpr int kMarkerTwips = 240;
+inline constexpr int kMarkerInset = 60;
+
 // The design names of the seven counts of a group table row, P W D L F A Pts
 // in that order, and of their column titles.
 std::span<const char* const> groupCountNames();
