@@ -163,7 +163,8 @@ void readSlotLine(ItemReader& in, const char* label, int slot, const KeptChampio
     e.Form = in.readInt(-10, 10, "a form");
     e.Goals = in.readInt(0, kMostKeptGoals, "goals");
     TableRow& t = table[static_cast<size_t>(slot)];
-    for (int* value : {&t.Played, &t.Won, &t.Drawn, &t.Lost, &t.GoalsFor, &t.GoalsAgainst, &t.Points})
+    for (int* value :
+         {&t.Played, &t.Won, &t.Drawn, &t.Lost, &t.GoalsFor, &t.GoalsAgainst, &t.Points})
         *value = in.readInt(0, kMostTableValue, "a table value");
     positions[static_cast<size_t>(slot)] = in.readInt(0, 5, "a group position");
 }
@@ -176,14 +177,14 @@ void checkSlotsHeld(const ItemReader& in, int line, const SlotArray& slots, int 
         if (isEmpty(e))
             throw FileError::atLine(in.fileName(), line, 1, 0,
                                     "a team in every one of the " + std::to_string(count) +
-                                        " slots of " + what + ", but slot " +
-                                        std::to_string(slot) + " is empty");
+                                        " slots of " + what + ", but slot " + std::to_string(slot) +
+                                        " is empty");
         for (int other = 1; other < slot; ++other)
             if (slots[static_cast<size_t>(other)].ref() == e.ref())
                 throw FileError::atLine(in.fileName(), line, 1, 0,
                                         "every team once in the slots of " + what + ", but slots " +
-                                            std::to_string(other) + " and " +
-                                            std::to_string(slot) + " hold the same team");
+                                            std::to_string(other) + " and " + std::to_string(slot) +
+                                            " hold the same team");
     }
 }
 
@@ -402,10 +403,10 @@ KeptChampionship readKeptChampionship(ItemReader& in) {
     groups.Kept = in.readBool();
     groups.GroupSize = in.readInt(4, 5, "a group size");
     groups.SlotCount = in.readInt(0, kMaxSlots, "a slot count");
-    if (groups.Kept && (groups.SlotCount < groups.GroupSize ||
-                        groups.SlotCount % groups.GroupSize != 0))
-        throw in.error("groups of " + std::to_string(groups.GroupSize) + " in the kept tables, found " +
-                       std::to_string(groups.SlotCount) + " slots");
+    if (groups.Kept &&
+        (groups.SlotCount < groups.GroupSize || groups.SlotCount % groups.GroupSize != 0))
+        throw in.error("groups of " + std::to_string(groups.GroupSize) +
+                       " in the kept tables, found " + std::to_string(groups.SlotCount) + " slots");
     if (groups.Kept) {
         for (int slot = 1; slot <= kMaxSlots; ++slot)
             readSlotLine(in, "KeptSlot", slot, kept, groups.Slots, groups.Table, groups.GroupPos);
