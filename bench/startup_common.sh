@@ -24,10 +24,11 @@ startup_require() {
   fi
 }
 
-# One run in the build's game folder: prints "milliseconds kilobytes".
+# One run in the build's game folder of a program (with any arguments, or
+# through env): prints "milliseconds kilobytes".
 startup_measure() {
   local out
-  out=$(cd "$build/game" && KICKDECK_STARTUP_PROBE=$(date +%s%N) "$1" 2>/dev/null)
+  out=$(cd "$build/game" && KICKDECK_STARTUP_PROBE=$(date +%s%N) "$@" 2>/dev/null)
   local ms=${out#*startup_ms=}
   ms=${ms%% *}
   local kb=${out#*rss_kb=}

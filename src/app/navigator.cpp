@@ -16,7 +16,10 @@
 #include "tournament/keptchampionship.h"
 #include "tournament/ui/frmtournament.h"
 #include "tournament/ui/frmtournamentselect.h"
+#include "widgets/hovercommand.h"
+#include "widgets/layout.h"
 #include "widgets/messageboxes.h"
+#include "widgets/screenkeys.h"
 
 namespace kickdeck {
 
@@ -43,7 +46,24 @@ void bringToFront(QWidget* window) {
 Navigator::Navigator(std::filesystem::path gameFolder, ShellState& shell, Random& random,
                      Messages& messages, QObject* parent)
     : QObject(parent), gameFolder_(std::move(gameFolder)), shell_(shell), random_(random),
-      messages_(messages), notice_(plainBox) {}
+      messages_(messages), notice_(plainBox) {
+    new ScreenKeys({.escape = [this](QWidget* window) { goBack(window); },
+                    .help = [this](QWidget*) { viewReadme(); },
+                    .quit = [this](QWidget*) { quit(); }},
+                   this);
+}
+
+void Navigator::goBack(QWidget* window) {
+    // Esc is the screen's own way back and nothing else: the title and a
+    // match have none, and the championship's "Quit To Main Menu" would
+    // lose the championship, so it stays a deliberate click.
+    if (window == teamSelect_ || window == skinSelect_) {
+        if (auto* back = findControl<HoverCommand>(window, QStringLiteral("cmdBack")))
+            back->click();
+    } else if (window == readme_ || window == tournamentSelect_) {
+        window->close();
+    }
+}
 
 Navigator::~Navigator() {
     // Windows still open when the program ends go with it.

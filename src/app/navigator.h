@@ -78,6 +78,7 @@ class Navigator : public QObject, public MatchHost {
 
   private:
     bool loadTitle();
+    void goBack(QWidget* window);
     void openTeamSelect();
     void skinSelectBack();
     void teamSelectFinished(TeamSelectNext next);

@@ -54,25 +54,97 @@ void drawEdge(QPainter& painter, const QRect& rect, Edge edge, const QPalette& p
 }
 
 void drawFocusRect(QImage& surface, const QRect& rect) {
-    const QRect r = rect.intersected(surface.rect());
+    const qreal ratio = surface.devicePixelRatio();
+    // The frame in the surface's own pixels: one of them wide on a plain
+    // surface, as many as the ratio's whole part on a sharper one.
+    const int dot = std::max(1, int(ratio));
+    const QRect frame = ratio == 1
+                            ? rect
+                            : QRect(QPoint(int(std::lround(rect.left() * ratio)),
+                                           int(std::lround(rect.top() * ratio))),
+                                    QPoint(int(std::lround((rect.right() + 1) * ratio)) - 1,
+                                           int(std::lround((rect.bottom() + 1) * ratio)) - 1));
+    const QRect r = frame.intersected(surface.rect());
     if (r.width() <= 0 || r.height() <= 0)
         return;
     auto flip = [&](int x, int y) {
-        if (((x - rect.left()) + (y - rect.top())) % 2 != 0)
+        if (((x - frame.left()) / dot + (y - frame.top()) / dot) % 2 != 0)
             return;
         const QRgb c = surface.pixel(x, y);
         surface.setPixel(x, y, qRgba(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c), qAlpha(c)));
     };
-    for (int x = r.left(); x <= r.right(); ++x) {
-        flip(x, r.top());
-        if (r.bottom() != r.top())
-            flip(x, r.bottom());
+    // Each pixel of the band along the frame's four sides, once.
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const bool edgeRow = y < r.top() + dot || y > r.bottom() - dot;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (!edgeRow && x >= r.left() + dot && x <= r.right() - dot) {
+                x = r.right() - dot;
+                continue;
+            }
+            flip(x, y);
+        }
     }
-    for (int y = r.top() + 1; y < r.bottom(); ++y) {
-        flip(r.left(), y);
-        if (r.right() != r.left())
-            flip(r.right(), y);
+}
+
+namespace {
+
+// On a high-resolution screen, or for a picture loaded for one, a picture
+// that is scaled is smoothed; on a plain screen a plain picture is drawn
+// exactly as it always was.
+template <class Target>
+void drawSmoothedWhereSharp(QPainter& painter, const Target& target, const QImage& picture) {
+    const bool sharp = painter.device()->devicePixelRatio() != 1 || picture.devicePixelRatio() != 1;
+    if (sharp) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
+    painter.drawImage(target, picture);
+    if (sharp)
+        painter.restore();
+}
+
+} // namespace
+
+void drawPicture(QPainter& painter, QPointF at, const QImage& picture) {
+    drawSmoothedWhereSharp(painter, at, picture);
+}
+
+void drawPicture(QPainter& painter, const QRectF& target, const QImage& picture) {
+    drawSmoothedWhereSharp(painter, target, picture);
+}
+
+QImage controlSurface(QSize size, qreal ratio) {
+    const int w = std::max(1, size.width());
+    const int h = std::max(1, size.height());
+    if (ratio == 1)
+        return QImage(w, h, QImage::Format_RGB32);
+    QImage surface(int(std::ceil(w * ratio)), int(std::ceil(h * ratio)), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    return surface;
+}
+
+void paintFocusRect(QPaintDevice& device, const QRect& rect) {
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    QPolygon dots;
+    auto dot = [&](int x, int y) {
+        if (((x - rect.left()) + (y - rect.top())) % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() != rect.top())
+            dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() != rect.left())
+            dot(rect.right(), y);
+    }
+    QPainter p(&device);
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.setPen(Qt::black);
+    p.drawPoints(dots);
 }
 
 QImage keyOut(const QImage& source, QColor key) {
@@ -100,6 +172,7 @@ void drawDisabledPicture(QPainter& painter, QPoint at, const QImage& keyed,
         return;
     auto silhouette = [&](const QColor& colour) {
         QImage s(keyed.size(), QImage::Format_ARGB32);
+        s.setDevicePixelRatio(keyed.devicePixelRatio());
         s.fill(Qt::transparent);
         const QRgb rgb = colour.rgb() | 0xFF000000u;
         for (int y = 0; y < keyed.height(); ++y) {
@@ -123,7 +196,13 @@ QColor disabledCaptionColour(QColor background, const QPalette& palette) {
 }
 
 QColor meanColour(const QImage& image, const QRect& area) {
-    const QRect r = area.intersected(image.rect());
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels = ratio == 1 ? area
+                                    : QRect(int(std::lround(area.left() * ratio)),
+                                            int(std::lround(area.top() * ratio)),
+                                            int(std::lround(area.width() * ratio)),
+                                            int(std::lround(area.height() * ratio)));
+    const QRect r = pixels.intersected(image.rect());
     if (r.isEmpty())
         return QColor();
     double red = 0, green = 0, blue = 0;

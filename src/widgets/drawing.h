@@ -7,6 +7,7 @@
 #include <QRect>
 
 class QPainter;
+class QPaintDevice;
 
 namespace kickdeck {
 
@@ -23,8 +24,24 @@ enum class Edge { RaisedFull, RaisedThin, SunkenFull, SunkenThin };
 void drawEdge(QPainter& painter, const QRect& rect, Edge edge, const QPalette& palette);
 
 // A dotted focus rectangle: every other pixel of the one-pixel frame just
-// inside `rect` is inverted, so it shows on any background.
+// inside `rect` is inverted, so it shows on any background. `rect` is in the
+// surface's drawing coordinates; on a surface of a higher device pixel ratio
+// the frame and its dots grow with the ratio's whole part.
 void drawFocusRect(QImage& surface, const QRect& rect);
+// The same straight onto a control that paints on its window's picture (a
+// transparent label, a picture place), where there is no surface of its own.
+void paintFocusRect(QPaintDevice& device, const QRect& rect);
+
+// A picture drawn at the size it stands for, with its top-left corner at
+// `at` or stretched over `target`. On a high-resolution screen, and for a
+// picture loaded for one, it is smoothed wherever it is scaled; on a plain
+// screen a plain picture is drawn exactly as it always was.
+void drawPicture(QPainter& painter, QPointF at, const QImage& picture);
+void drawPicture(QPainter& painter, const QRectF& target, const QImage& picture);
+
+// A surface for a control's self-drawn face: `size` in the control's
+// coordinates, with as many pixels as the screen shows for them.
+QImage controlSurface(QSize size, qreal ratio);
 
 // A copy of `source` in which every pixel of the `key` colour (and every
 // pixel that was already fully transparent) is transparent.
@@ -48,7 +65,8 @@ void drawCaption(QPainter& painter, QPoint topLeft, const QString& text, QColor 
 // The colour drawCaption gives a disabled caption on `background`.
 QColor disabledCaptionColour(QColor background, const QPalette& palette);
 
-// The mean colour of `area` of an image, what a caption drawn there stands on.
+// The mean colour of `area` of an image, what a caption drawn there stands on;
+// `area` is in the image's drawing coordinates.
 QColor meanColour(const QImage& image, const QRect& area);
 
 } // namespace kickdeck

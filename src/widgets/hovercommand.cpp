@@ -1,5 +1,6 @@
 #include "widgets/hovercommand.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "widgets/accessibility.h"
 #include "widgets/colours.h"
 #include "widgets/drawing.h"
 #include "widgets/fonts.h"
@@ -82,6 +84,7 @@ HoverCommand::HoverCommand(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     watchKeyboardCues();
+    installAccessibility();
 }
 
 HoverCommand::~HoverCommand() = default;
@@ -95,6 +98,10 @@ void HoverCommand::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     changed("Caption");
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     // Painted at once rather than at the next pass of the event loop, so a
     // caption set before a long piece of work is already on screen.
     repaint();
@@ -296,6 +303,11 @@ void HoverCommand::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!enabled_)
         return;
+    // A key held down elsewhere that repeats onto this button (the focus
+    // came here while it was held) is not a press of this button.
+    if (event->isAutoRepeat() && !keyDownHere_)
+        return;
+    keyDownHere_ = true;
     if (mouseState_ != Pressed)
         setMouseState(Pressed);
 }
@@ -310,10 +322,18 @@ void HoverCommand::keyReleaseEvent(QKeyEvent* event) {
     // ends the press.
     if (!enabled_ || event->isAutoRepeat())
         return;
-    if (mouseState_ == Pressed) {
+    const bool ours = keyDownHere_;
+    keyDownHere_ = false;
+    if (mouseState_ == Pressed && ours) {
         setMouseState(Normal);
         emit Click();
     }
+}
+
+void HoverCommand::click() {
+    if (!enabled_ || !isVisible())
+        return;
+    emit Click();
 }
 
 void HoverCommand::focusInEvent(QFocusEvent* event) {
@@ -324,6 +344,7 @@ void HoverCommand::focusInEvent(QFocusEvent* event) {
 
 void HoverCommand::focusOutEvent(QFocusEvent* event) {
     hasFocus_ = false;
+    keyDownHere_ = false;
     update();
     QWidget::focusOutEvent(event);
 }
@@ -335,8 +356,9 @@ QString HoverCommand::defaultCaption() const {
 QImage HoverCommand::renderSurface() const {
     const int w = std::max(1, width());
     const int h = std::max(1, height());
+    const QRect bounds(0, 0, w, h);
     const QPalette& pal = palette();
-    QImage surface(w, h, QImage::Format_RGB32);
+    QImage surface = controlSurface(bounds.size(), devicePixelRatioF());
     const QColor back = resolveColour(backColor_, pal);
     surface.fill(back);
 
@@ -354,8 +376,9 @@ QImage HoverCommand::renderSurface() const {
     in.captionWidth = fm.horizontalAdvance(caption_);
     in.captionHeight = fm.height();
     in.hasPicture = !chosen.isNull();
-    in.pictureWidth = chosen.isNull() ? 0 : chosen.image.width();
-    in.pictureHeight = chosen.isNull() ? 0 : chosen.image.height();
+    const QSize pictureSize = chosen.isNull() ? QSize() : logicalSize(chosen.image);
+    in.pictureWidth = pictureSize.width();
+    in.pictureHeight = pictureSize.height();
     in.hAlign = hAlign_;
     in.imageOffset = imageOffset_;
     in.borderOffset = borderOffset_;
@@ -366,17 +389,17 @@ QImage HoverCommand::renderSurface() const {
     {
         QPainter p(&surface);
         if (hover && (style_ & HoverFill)) {
-            p.fillRect(surface.rect(), resolveColour(highlightColor_, pal));
+            p.fillRect(bounds, resolveColour(highlightColor_, pal));
         } else if (grabBG_ && bgPicture_.isNull() && parentWidget()) {
-            QImage behind(w, h, QImage::Format_RGB32);
+            QImage behind = controlSurface(bounds.size(), surface.devicePixelRatio());
             behind.fill(back);
             parentWidget()->render(&behind, QPoint(0, 0), QRegion(geometry()),
                                    QWidget::DrawWindowBackground);
             p.drawImage(d, d, behind);
         } else if (bgPicture_.isNull()) {
-            p.fillRect(surface.rect(), back);
+            p.fillRect(bounds, back);
         } else {
-            p.drawImage(QRect(0, 0, w, h), bgPicture_.image);
+            drawPicture(p, QRectF(bounds), bgPicture_.image);
         }
     }
     // A greyed caption is matched to what it stands on, which for a stretched
@@ -392,7 +415,7 @@ QImage HoverCommand::renderSurface() const {
         if (!chosen.isNull()) {
             const QPoint at(place.pictureLeft, place.pictureTop);
             if (enabled_)
-                p.drawImage(at, keyed);
+                drawPicture(p, QPointF(at), keyed);
             else
                 drawDisabledPicture(p, at, keyed, pal);
         }
@@ -407,16 +430,15 @@ QImage HoverCommand::renderSurface() const {
         const bool thin = style_ & Thin;
         if (!(style_ & NoEdge)) {
             if (pressed)
-                drawEdge(p, surface.rect(), thin ? Edge::SunkenThin : Edge::SunkenFull, pal);
+                drawEdge(p, bounds, thin ? Edge::SunkenThin : Edge::SunkenFull, pal);
             else if (hover || !(style_ & Flat))
-                drawEdge(p, surface.rect(), thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
+                drawEdge(p, bounds, thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
         }
         if (hasFocus_ && (style_ & Flat) && mouseState_ == Normal)
-            drawEdge(p, surface.rect(), thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
+            drawEdge(p, bounds, thin ? Edge::RaisedThin : Edge::RaisedFull, pal);
     }
     if (hasFocus_ && keyboardCuesShown(this) && !((style_ & OuterFocus) && !hovPicture_.isNull())) {
-        const QRect r =
-            (style_ & OuterFocus) ? surface.rect() : surface.rect().adjusted(3, 3, -3, -3);
+        const QRect r = (style_ & OuterFocus) ? bounds : bounds.adjusted(3, 3, -3, -3);
         drawFocusRect(surface, r);
     }
     return surface;

@@ -106,6 +106,9 @@ class HoverCommand : public QWidget {
 
     // Repaints at once.
     void refresh();
+    // What a finished click does (raises Click), for a screen reader's press
+    // action and the screens' own keys; nothing while disabled or hidden.
+    void click();
 
     // Persistence. writeProperties appends the persisted properties in their
     // fixed order, leaving out values equal to their defaults (the font is
@@ -169,6 +172,10 @@ class HoverCommand : public QWidget {
     bool hasFocus_ = false;
     bool captured_ = false;     // the pointer has been inside since it last left
     bool leftDownHere_ = false; // a left press began on the button
+    // Space or Enter went down on this button. Only then does its release
+    // click: a release whose press went elsewhere (Enter closing a message
+    // box that opened while the mouse held the button) belongs to nobody.
+    bool keyDownHere_ = false;
     bool syncingEnabled_ = false;
 };
 

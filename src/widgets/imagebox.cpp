@@ -3,12 +3,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/accessibility.h"
 #include "widgets/colours.h"
 #include "widgets/drawing.h"
+#include "widgets/keyboardcues.h"
 
 namespace kickdeck {
 
-ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
+    watchKeyboardCues();
+}
 
 void ImageBox::setPicture(const QImage& picture) {
     picture_ = picture;
@@ -48,13 +53,17 @@ void ImageBox::paintEvent(QPaintEvent*) {
         p.save();
         p.setClipRect(area);
         if (stretch_)
-            p.drawImage(area, picture_);
+            drawPicture(p, QRectF(area), picture_);
         else
-            p.drawImage(area.topLeft(), picture_);
+            drawPicture(p, QPointF(area.topLeft()), picture_);
         p.restore();
     }
     if (border_)
         drawEdge(p, rect(), Edge::SunkenFull, palette());
+    if (hasFocus() && keyboardCuesShown(this)) {
+        p.end();
+        paintFocusRect(*this, rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event) {

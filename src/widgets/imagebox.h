@@ -11,7 +11,8 @@ namespace kickdeck {
 // or at its own size from the top-left corner. An image is transparent where
 // it has no picture; a picture box fills its back colour first and may have a
 // sunken border, inside which the picture is drawn. Clicks are reported (the
-// card places and the championship pictures are clicked).
+// card places and the championship pictures are clicked); a box that takes
+// the keyboard focus shows the focus rectangle once the keyboard cues are on.
 class ImageBox : public QWidget {
     Q_OBJECT
   public:
@@ -30,6 +31,10 @@ class ImageBox : public QWidget {
 
     // The area the picture is drawn into: the control, less the border.
     QRect pictureRect() const;
+
+  public slots:
+    // What a click does, for the keyboard and a screen reader's press.
+    void click() { emit clicked(); }
 
   signals:
     void clicked();

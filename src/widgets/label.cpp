@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/accessibility.h"
 #include "widgets/colours.h"
 #include "widgets/drawing.h"
+#include "widgets/keyboardcues.h"
 
 namespace kickdeck {
 
@@ -13,6 +15,8 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setForeColor(foreColor_);
+    installAccessibility();
+    watchKeyboardCues();
 }
 
 void Label::setBorder(bool border) {
@@ -63,6 +67,8 @@ void Label::paintEvent(QPaintEvent* event) {
         QPainter p(this);
         drawEdge(p, rect(), Edge::SunkenThin, palette());
     }
+    if (hasFocus() && keyboardCuesShown(this))
+        paintFocusRect(*this, rect().adjusted(2, 2, -2, -2));
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

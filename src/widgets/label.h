@@ -11,7 +11,8 @@ namespace kickdeck {
 // colour, and the text wrapped at word boundaries from the top, aligned left,
 // centred or right. Colours may be system colours; they are resolved through
 // the palette when drawn. Clicks are reported, as several screens use labels
-// as choices.
+// as choices; a label that takes the keyboard focus (a ChoiceGroup member)
+// shows the dotted focus rectangle once the keyboard cues are on.
 class Label : public QLabel {
     Q_OBJECT
   public:
@@ -29,6 +30,10 @@ class Label : public QLabel {
     void setForeColor(ColourValue colour);
     // Horizontal alignment only; text always starts at the top.
     void setTextAlignment(Qt::Alignment horizontal);
+
+  public slots:
+    // What a click does, for the keyboard and a screen reader's press.
+    void click() { emit clicked(); }
 
   signals:
     void clicked();

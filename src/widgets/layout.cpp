@@ -221,8 +221,12 @@ QWidget* buildControl(QWidget* parent, const ControlSpec& row,
         return nullptr;
     control->setObjectName(objectNameFor(row.name));
     control->setGeometry(row.place.pixels());
-    if (!row.toolTip.isEmpty())
+    if (!row.toolTip.isEmpty()) {
         control->setToolTip(row.toolTip);
+        // A picture button says nothing else of what it does.
+        if (row.caption.isEmpty())
+            control->setAccessibleName(row.toolTip);
+    }
     if (auto* hover = qobject_cast<HoverCommand*>(control.get()))
         hover->setEnabled(hover->enabled());
     else

@@ -5,6 +5,7 @@
 #include "widgets/colours.h"
 #include "widgets/drawing.h"
 #include "widgets/keyboardcues.h"
+#include "widgets/pictures.h"
 
 namespace kickdeck {
 
@@ -44,40 +45,42 @@ void PictureButton::rebuildKeyed() {
 }
 
 QSize PictureButton::sizeHint() const {
-    return keyed_.isNull() ? QSize(33, 33) : keyed_.size() + QSize(8, 8);
+    return keyed_.isNull() ? QSize(33, 33) : logicalSize(keyed_) + QSize(8, 8);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
-    QImage surface(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    const QRect bounds(0, 0, std::max(1, width()), std::max(1, height()));
+    QImage surface = controlSurface(bounds.size(), devicePixelRatioF());
     const QPalette& pal = palette();
+    const QSize pictureSize = logicalSize(keyed_);
     {
         QPainter p(&surface);
-        p.fillRect(surface.rect(), resolveColour(backColor_, pal));
+        p.fillRect(bounds, resolveColour(backColor_, pal));
         const int d = isDown() ? 1 : 0;
         const QFontMetrics fm(font());
         const bool hasText = !text().isEmpty();
         const int textH = hasText ? fm.height() : 0;
         if (!keyed_.isNull()) {
-            const int x = (width() - keyed_.width()) / 2 + d;
-            const int y = (height() - keyed_.height() - textH) / 2 + d;
+            const int x = (width() - pictureSize.width()) / 2 + d;
+            const int y = (height() - pictureSize.height() - textH) / 2 + d;
             if (isEnabled())
-                p.drawImage(x, y, keyed_);
+                drawPicture(p, QPointF(x, y), keyed_);
             else
                 drawDisabledPicture(p, QPoint(x, y), keyed_, pal);
         }
         if (hasText) {
             const int x = (width() - fm.horizontalAdvance(text())) / 2 + d;
             const int y = keyed_.isNull() ? (height() - textH) / 2 + d
-                                          : (height() + keyed_.height() - textH) / 2 + d;
+                                          : (height() + pictureSize.height() - textH) / 2 + d;
             p.setFont(font());
             drawCaption(p, QPoint(x, y), text(),
                         isEnabled() ? resolveColour(foreColor_, pal) : QColor(), pal,
                         resolveColour(backColor_, pal));
         }
-        drawEdge(p, surface.rect(), isDown() ? Edge::SunkenFull : Edge::RaisedFull, pal);
+        drawEdge(p, bounds, isDown() ? Edge::SunkenFull : Edge::RaisedFull, pal);
     }
     if (hasFocus() && keyboardCuesShown(this))
-        drawFocusRect(surface, surface.rect().adjusted(3, 3, -3, -3));
+        drawFocusRect(surface, bounds.adjusted(3, 3, -3, -3));
     QPainter(this).drawImage(0, 0, surface);
 }
 

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include <QGuiApplication>
+#include <QImageReader>
+
 #include <jpeglib.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -111,12 +114,25 @@ void makePagesAtOnce(QImage& image) {
 #endif
 }
 
-QImage decodeJpeg(const std::string& data) {
+// A decompressor with the game's error handling. Destroying it is safe on a
+// half-made decompressor too: it frees what was made.
+struct JpegDecoder {
     JpegErrors errors{};
     jpeg_decompress_struct info{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jpegFailed;
-    errors.manager.emit_message = jpegMessage;
+    JpegDecoder() {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = jpegFailed;
+        errors.manager.emit_message = jpegMessage;
+    }
+    ~JpegDecoder() { jpeg_destroy_decompress(&info); }
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+};
+
+QImage decodeJpeg(const std::string& data) {
+    JpegDecoder decoder;
+    jpeg_decompress_struct& info = decoder.info;
+    JpegErrors& errors = decoder.errors;
 
     QImage image;
     if (readJpegHeader(&info, &errors, data) && simpleJpeg(info)) {
@@ -135,8 +151,6 @@ QImage decodeJpeg(const std::string& data) {
             image = QImage();
         }
     }
-    // Safe on a half-made decompressor too: it frees what was made.
-    jpeg_destroy_decompress(&info);
     return image;
 }
 
@@ -191,6 +205,32 @@ QImage decodeBmp(const std::string& d) {
     return image;
 }
 
+// A picture's size from its header alone: JPEG and BMP read here, like the
+// pictures themselves, so that learning a backdrop's size costs no look
+// through Qt's image plugins; other formats from Qt's reader.
+QSize pictureFileSize(const std::filesystem::path& path) {
+    std::string data;
+    try {
+        data = readWholeFile(path);
+    } catch (const FileError&) {
+        return QSize();
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+    if (data.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+        JpegDecoder decoder;
+        if (!readJpegHeader(&decoder.info, &decoder.errors, data))
+            return QSize();
+        return QSize(int(decoder.info.image_width), int(decoder.info.image_height));
+    }
+    if (data.size() >= 26 && data[0] == 'B' && data[1] == 'M' && le32(data, 14) >= 40) {
+        const auto height = std::int32_t(le32(data, 22));
+        if (height == INT32_MIN)
+            return QSize();
+        return QSize(std::int32_t(le32(data, 18)), height < 0 ? -height : height);
+    }
+    return QImageReader(QString::fromStdString(path.string())).size();
+}
+
 QImage decodeFile(const std::filesystem::path& path) {
     std::string data;
     try {
@@ -212,18 +252,72 @@ QImage decodeCommonPicture(const std::string& data) {
     return QImage();
 }
 
-QImage loadPicture(const std::filesystem::path& folder, const QString& name) {
-    const std::filesystem::path path = resolvePath(folder, name.toStdString());
+double pictureRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+std::filesystem::path sharperPictureName(const std::filesystem::path& file) {
+    std::filesystem::path name = file.stem();
+    name += "@2x";
+    name += file.extension();
+    return file.parent_path() / name;
+}
+
+QSize logicalSize(const QImage& picture) {
+    return picture.deviceIndependentSize().toSize();
+}
+
+namespace {
+
+QImage decodePicture(const std::filesystem::path& path) {
+    QImage image = decodeFile(path);
+    if (image.isNull())
+        image = QImage(QString::fromStdString(path.string()));
+    return image;
+}
+
+// The picture's "@2x" copy, or a null image where there is none fit to
+// stand in for it. Only the picture's header is read to learn its size.
+QImage sharperCopy(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path name = sharperPictureName(path);
+    const std::filesystem::path copy = resolvePath(path.parent_path(), name.filename().string());
+    if (!std::filesystem::is_regular_file(copy, ec))
+        return QImage();
+    QImage image = decodePicture(copy);
+    if (image.isNull())
+        return QImage();
+    const QSize size = pictureFileSize(path);
+    if (!size.isValid() || image.size() != size * 2)
+        return QImage();
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+} // namespace
+
+QImage loadPictureFile(const std::filesystem::path& path, double ratio) {
     const std::string shown = path.generic_string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw FileError(shown, 0, "the picture is missing");
-    QImage image = decodeFile(path);
-    if (image.isNull())
-        image = QImage(QString::fromStdString(path.string()));
+    if (ratio > 1) {
+        QImage sharper = sharperCopy(path);
+        if (!sharper.isNull())
+            return sharper;
+    }
+    QImage image = decodePicture(path);
     if (image.isNull())
         throw FileError(shown, 0, "not a BMP, GIF, JPEG or ICO picture that can be read");
     return image;
+}
+
+QImage loadPicture(const std::filesystem::path& folder, const QString& name, double ratio) {
+    return loadPictureFile(resolvePath(folder, name.toStdString()), ratio);
+}
+
+QImage loadPicture(const std::filesystem::path& folder, const QString& name) {
+    return loadPicture(folder, name, pictureRatio());
 }
 
 QImage tryLoadPicture(const std::filesystem::path& folder, const QString& name) {

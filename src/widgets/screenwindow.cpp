@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "widgets/accessibility.h"
 #include "widgets/colours.h"
+#include "widgets/drawing.h"
+#include "widgets/pictures.h"
 
 namespace kickdeck {
 
@@ -16,6 +19,7 @@ ScreenWindow::ScreenWindow(const QString& caption, int widthTwips, int heightTwi
     setWindowTitle(caption);
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibility();
 }
 
 void ScreenWindow::setClientSizePixels(int width, int height) {
@@ -58,7 +62,7 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
     // The back colour shows only where no opaque picture covers it.
     const QRect covered = background_.isNull() || background_.hasAlphaChannel()
                               ? QRect()
-                              : background_.rect().intersected(rect());
+                              : QRect(QPoint(0, 0), logicalSize(background_)).intersected(rect());
     const QRegion back = QRegion(rect()).subtracted(covered);
     if (!back.isEmpty()) {
         const QColor colour = resolveColour(backColor_, palette());
@@ -66,7 +70,7 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
             p.fillRect(r, colour);
     }
     if (!background_.isNull())
-        p.drawImage(0, 0, background_);
+        drawPicture(p, QPointF(0, 0), background_);
 }
 
 void ScreenWindow::showEvent(QShowEvent* event) {

@@ -2,12 +2,14 @@
 
 #include <QPainter>
 
+#include "widgets/accessibility.h"
 #include "widgets/colours.h"
 
 namespace kickdeck {
 
 ShapeBox::ShapeBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    installAccessibility();
 }
 
 void ShapeBox::setFillColor(ColourValue colour) {

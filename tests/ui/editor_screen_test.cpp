@@ -2,13 +2,18 @@
 // Submit, typing into the boxes, Tab through them, Space and Enter on
 // Submit, and the game reading what was saved.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/editorfolder.h"
 #include "editor/ui/frmteamedit.h"
+#include "support/accessiblecontrols.h"
 #include "teams/teamselection.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
@@ -16,6 +21,7 @@
 #include "widgets/hovercommand.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
+#include "widgets/messageboxes.h"
 #include "widgets/recordingmessages.h"
 #include "widgets/shapebox.h"
 
@@ -37,11 +43,17 @@ void writePictures(const TempFolder& folder) {
 }
 
 struct Editor {
-    explicit Editor(std::vector<EditorFolder::Country> countries = {{"International", {10, 7, 24}},
-                                                                    {"Scandia", {3}}})
+    static std::vector<EditorFolder::Country> standardCountries() {
+        return {{"International", {10, 7, 24}}, {"Scandia", {3}}};
+    }
+    // `real` shows the editor's messages in real modal boxes instead of
+    // recording them.
+    explicit Editor(std::vector<EditorFolder::Country> countries = standardCountries(),
+                    Messages* real = nullptr)
         : data(std::move(countries)) {
         writePictures(data.folder);
-        window = std::make_unique<FrmTeamEdit>(shell, data.folder.path(), messages);
+        window = std::make_unique<FrmTeamEdit>(shell, data.folder.path(),
+                                               real ? *real : static_cast<Messages&>(messages));
         window->show();
         started = window->startUp();
         window->activateWindow();
@@ -82,6 +94,37 @@ QColor middleColour(QWidget* widget) {
     const QImage shot = widget->grab().toImage();
     return shot.pixelColor(shot.width() / 2, shot.height() - 3);
 }
+
+// Closes every modal box that opens with a real press of Enter, as a user
+// does, and counts them. Only the press: Enter closes a box as it goes down,
+// and the release that follows reaches whatever has the focus afterwards,
+// which is what the tests look at.
+class BoxCloser : public QObject {
+  public:
+    BoxCloser() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == closing_)
+                return;
+            closing_ = box;
+            texts.push_back(box->text());
+            // While the box is up, the mouse button held on Submit comes up
+            // too: the box has it, not Submit.
+            if (releaseMouseOn)
+                QTest::mouseRelease(releaseMouseOn, Qt::LeftButton);
+            releaseMouseOn = nullptr;
+            QTest::keyPress(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        });
+        timer_.start();
+    }
+    QStringList texts;
+    QWidget* releaseMouseOn = nullptr;
+
+  private:
+    QTimer timer_;
+    QPointer<QMessageBox> closing_;
+};
 
 QColor rgb(ColourValue value) {
     return QColor(colourRed(value), colourGreen(value), colourBlue(value));
@@ -157,10 +200,11 @@ class EditorScreenTest : public QObject {
 
     void tabVisitsTheColourBoxesRedBlueGreen() {
         Editor e;
-        const QStringList order = {"cmbDivision",     "txtTeamName",     "txtSkill",
-                                   "txtCoefficient",  "txtBackColour_1", "txtBackColour_3",
-                                   "txtBackColour_2", "txtForeColour_1", "txtForeColour_3",
-                                   "txtForeColour_2", "cmdSubmit"};
+        // The team list is one stop, on the team being edited.
+        const QStringList order = {"cmbDivision",     "lblTeamName_1",   "txtTeamName",
+                                   "txtSkill",        "txtCoefficient",  "txtBackColour_1",
+                                   "txtBackColour_3", "txtBackColour_2", "txtForeColour_1",
+                                   "txtForeColour_3", "txtForeColour_2", "cmdSubmit"};
         QCOMPARE(e.focused(), QString("cmbCountry"));
         for (const QString& next : order) {
             e.tab();
@@ -326,6 +370,111 @@ class EditorScreenTest : public QObject {
         const std::vector<std::string> errors = messages.errors();
         QVERIFY(!errors.empty());
         QVERIFY(QString::fromStdString(errors.back()).contains("master.kdk"));
+    }
+
+    // Regression: a colour error closed with Enter came straight back. The
+    // box opened while the mouse held Submit; Enter closed it on its press,
+    // and its release reached Submit as a click. No key release that went
+    // down on a message box may act afterwards, whichever way Submit was
+    // asked for.
+    void aColourErrorClosedWithEnterShowsOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse on Submit") << "mouse";
+        QTest::newRow("Enter in the box") << "enter in box";
+        QTest::newRow("Enter on Submit") << "enter on submit";
+    }
+    void aColourErrorClosedWithEnterShowsOnce() {
+        QFETCH(QString, how);
+        MessageBoxes boxes;
+        Editor e(Editor::standardCountries(), &boxes);
+        boxes.setParent(e.window.get());
+        e.type("txtBackColour(1)", "999");
+        const auto before = e.data.snapshot();
+        BoxCloser closer;
+        auto* submit = e.get<HoverCommand>("cmdSubmit");
+        if (how == "mouse") {
+            closer.releaseMouseOn = submit;
+            QTest::mousePress(submit, Qt::LeftButton);
+        } else if (how == "enter in box") {
+            QTest::keyPress(e.get("txtBackColour(1)"), Qt::Key_Return);
+        } else {
+            submit->setFocus(Qt::TabFocusReason);
+            closer.texts.clear(); // leaving the box by Tab has shown it once already
+            QTest::keyPress(submit, Qt::Key_Return);
+            QTest::keyRelease(submit, Qt::Key_Return);
+        }
+        QTRY_COMPARE(closer.texts.size(), qsizetype(1));
+        // The Enter that closed the box comes up where the focus is now.
+        QTest::qWait(20);
+        QWidget* focus =
+            QApplication::focusWidget() ? QApplication::focusWidget() : e.window->focusWidget();
+        QVERIFY(focus);
+        QTest::keyRelease(focus, Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(closer.texts, QStringList{QString::fromLatin1(TeamEditor::kColourMessage)});
+        QVERIFY(e.data.snapshot() == before);
+    }
+
+    // A team chosen and edited with keys alone: Tab to the list, the arrows
+    // move the selection as a click does, Enter in a box submits.
+    void aTeamEditedByKeyboardAlone() {
+        Editor e;
+        QWidget* window = e.window.get();
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(window->windowHandle(), k, mods);
+        };
+        auto keys = [&](const QString& text) {
+            for (const QChar c : text)
+                QTest::keyClick(window->windowHandle(), c.toLatin1());
+        };
+        QCOMPARE(e.focused(), QString("cmbCountry"));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QCOMPARE(e.focused(), QString("lblTeamName_1"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(e.focused(), QString("lblTeamName_3"));
+        QCOMPARE(e.get<QLineEdit>("txtTeamName")->text(), QString("C1D1T3"));
+        key(Qt::Key_Up);
+        QCOMPARE(e.get<QLineEdit>("txtTeamName")->text(), QString("C1D1T2"));
+        key(Qt::Key_End);
+        QCOMPARE(e.get<QLineEdit>("txtTeamName")->text(), QString("C1D1T10"));
+        key(Qt::Key_Tab);
+        QCOMPARE(e.focused(), QString("txtTeamName"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys("Keyed Town");
+        key(Qt::Key_Tab);
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys("88");
+        key(Qt::Key_Return);
+        QVERIFY(e.messages.asked.empty());
+        QCOMPARE(e.caption("lblTeamName(10)"), QString("Keyed Town"));
+        QCOMPARE(e.caption("lblSkill(10)"), QString("88"));
+        // Shift+Tab comes back to the list on the team being edited.
+        for (int i = 0; i < 2; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(e.focused(), QString("lblTeamName_10"));
+        const TeamRecord saved = readTeamRecord(e.data.folder.path(), "International", 1, 10);
+        QCOMPARE(QString::fromStdString(saved.TeamName).trimmed(), QString("Keyed Town"));
+        QCOMPARE(int(saved.TeamSkill), 88);
+        // Ctrl+Q closes the editor as its close box does.
+        key(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window->isVisible());
+    }
+
+    // What a screen reader finds: every control the keyboard reaches has a
+    // role and a name; the team rows say which team is being edited.
+    void everyReachableControlHasARoleAndAName() {
+        Editor e;
+        const QStringList faults = unnamedControls(e.window.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(e.get("lblTeamName(1)"));
+        QCOMPARE(row->text(QAccessible::Name), QString("C1D1T1, skill 41"));
+        QVERIFY(row->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(e.get("lblTeamName(2)"))->state().checked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(e.get("txtBackColour(2)"))
+                     ->text(QAccessible::Name),
+                 QString("Back Colour, Green (0-255)"));
     }
 };
 

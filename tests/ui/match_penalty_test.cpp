@@ -3,12 +3,14 @@
 // level match; a missing picture or a broken hand-off leaves the match
 // playable.
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 
 #include "match/ui/frmmatch.h"
 #include "match/ui/frmpenalty.h"
 #include "match_fixture.h"
+#include "support/accessiblecontrols.h"
 #include "widgets/fonts.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -263,6 +265,25 @@ class MatchPenaltyTest : public QObject {
         QCOMPARE(m.screen->engine().state().side(1).Score, 0);
         QCOMPARE(caption(m.screen, "lblScore(1)"), QString("0"));
         QCOMPARE(m.screen->engine().state().Possession, 2);
+    }
+
+    // A screen reader finds the kick button by its caption and reads the
+    // instruction as text.
+    void thePenaltyScreenIsReadable() {
+        Match m(MatchSides{.human1 = true, .human2 = false});
+        m.penaltyCard();
+        QPointer<FrmPenalty> penalty = m.screen->penaltyScreen();
+        QVERIFY(penalty);
+        const QStringList faults = unnamedControls(penalty);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(findControlWidget(penalty, "cmdKick"))->role(),
+            QAccessible::Button);
+        QAccessibleInterface* instruct =
+            QAccessible::queryAccessibleInterface(findControlWidget(penalty, "lblInstruct"));
+        QCOMPARE(instruct->role(), QAccessible::StaticText);
+        QCOMPARE(instruct->text(QAccessible::Name), caption(penalty, "lblInstruct"));
+        QVERIFY(!instruct->text(QAccessible::Name).isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -230,6 +231,9 @@ class SkinSelectScreenTest : public QObject {
             Label* label = findControl<Label>(&screen, control);
             QVERIFY2(label->caption().endsWith(QChar(0x2026)), control);
             QCOMPARE(label->toolTip(), QString::fromStdString(text));
+            // A screen reader hears it whole.
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                     QString::fromStdString(text));
             const QFontMetrics metrics(label->font());
             const QRect needed =
                 metrics.boundingRect(QRect(QPoint(0, 0), label->contentsRect().size()),

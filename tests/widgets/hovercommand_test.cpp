@@ -69,6 +69,7 @@ void focus(QWidget& w, bool in) {
 // d / u   left down / up inside      uo  left up outside
 // dr / ur right down / up inside
 // kd / ku Space down / up            kr  Space auto-repeat release
+//                                    kp  Space auto-repeat press
 // ed / eu Enter down / up
 void play(QWidget& w, const QString& token) {
     const QPoint in(50, 10), out(kW + 20, 10), border(0, 10);
@@ -101,6 +102,8 @@ void play(QWidget& w, const QString& token) {
         key(w, QEvent::KeyRelease, Qt::Key_Space);
     else if (token == "kr")
         key(w, QEvent::KeyRelease, Qt::Key_Space, true);
+    else if (token == "kp")
+        key(w, QEvent::KeyPress, Qt::Key_Space, true);
     else if (token == "ed")
         key(w, QEvent::KeyPress, Qt::Key_Return);
     else if (token == "eu")
@@ -222,6 +225,14 @@ void HoverCommandTest::stateMachine_data() {
     QTest::newRow("enter click") << true << "ed eu" << N << "Click";
     QTest::newRow("repeat gives one click") << true << "kd kr kd kd ku" << N << "Click";
     QTest::newRow("mouse in while space held: no click") << true << "kd m ku" << H << "Move";
+    // Regression: Enter that closed a message box came up on the button the
+    // mouse held, and clicked it. A release whose press went elsewhere
+    // clicks nothing.
+    QTest::newRow("key up without its key down: no click") << true << "m d eu" << P << "Move Down";
+    QTest::newRow("a key repeating in from elsewhere: no click")
+        << true << "kp kr kp ku" << N << "";
+    QTest::newRow("key down then mouse down still clicks once")
+        << true << "ed d eu" << N << "Down Click";
     QTest::newRow("disabled is silent") << false << "m d u kd ku mo m lv" << N << "";
 }
 

@@ -24,9 +24,10 @@ namespace fs = std::filesystem;
 const std::vector<CardsetInfo>& cardsets() {
     static const std::vector<CardsetInfo> sets = {
         {"Classic", "Classic", "Kickdeck",
-         "Bright daylight cards with the kind of each card on a band of its colour."},
+         "Bright daylight cards with the kind of each card on a band of its colour.",
+         daylightStyle()},
         {"Floodlight", "Floodlight", "Kickdeck Studio",
-         "Night match cards under the lights, lettered in neon on a dark face."},
+         "Night match cards under the lights, lettered in neon on a dark face.", floodlitStyle()},
     };
     return sets;
 }
@@ -39,12 +40,26 @@ const std::vector<const char*>& cardsetPictureNames() {
     return names;
 }
 
+const std::vector<int>& pictureScales() {
+    static const std::vector<int> scales = {1, 2};
+    return scales;
+}
+
+fs::path scaledName(const fs::path& relative, int scale) {
+    if (scale == 1)
+        return relative;
+    fs::path name = relative.stem();
+    name += "@" + std::to_string(scale) + "x";
+    name += relative.extension();
+    return relative.parent_path() / name;
+}
+
 const std::vector<const char*>& pictureSetNames() {
     static const std::vector<const char*> names = {
-        "Back1.jpg",       "Back2.jpg",         "title.gif",    "OptionBack.bmp", "PinkBack.bmp",
-        "CPU.gif",         "Human.gif",         "CardBack.bmp", "football.gif",   "ValoIcon1.jpg",
-        "ValoIcon2.jpg",   "PenaltyBack.jpg",   "PenBall.gif",  "PenGlove.gif",   "PenSave.gif",
-        "HumanMarker.gif", "HumanMarker@2x.gif"};
+        "Back1.jpg",    "Back2.jpg",     "title.gif",     "OptionBack.bmp",
+        "PinkBack.bmp", "CPU.gif",       "Human.gif",     "CardBack.bmp",
+        "football.gif", "ValoIcon1.jpg", "ValoIcon2.jpg", "PenaltyBack.jpg",
+        "PenBall.gif",  "PenGlove.gif",  "PenSave.gif",   "HumanMarker.gif"};
     return names;
 }
 
@@ -98,12 +113,12 @@ void savePicture(const QImage& image, const fs::path& path, bool transparent) {
     }
 }
 
-QImage cardsetPicture(const std::string& name, CardStyle style) {
+QImage cardsetPicture(const std::string& name, const CardStyle& style, double scale) {
     for (const CardFace& face : cardFaces())
         if (name == face.file)
-            return drawCard(face, style);
+            return drawCard(face, style, scale);
     if (name.size() == 10 && name.substr(1) == "Skill.gif")
-        return drawSkillCard(name[0] - '0', style);
+        return drawSkillCard(name[0] - '0', style, scale);
     static const std::pair<const char*, Command> commands[] = {
         {"AllOutAttack.bmp", Command::AllOutAttack},
         {"Possession.bmp", Command::Possession},
@@ -112,18 +127,28 @@ QImage cardsetPicture(const std::string& name, CardStyle style) {
         {"Time.bmp", Command::Time}};
     for (const auto& [file, command] : commands)
         if (name == file)
-            return drawCommandIcon(command, style);
+            return drawCommandIcon(command, style, scale);
     return QImage();
 }
 
-struct BackdropPicture {
-    const char* name;
-    std::function<QImage()> draw;
+// One delivered picture: where it goes, how it is drawn at a scale, and
+// whether it keeps its clear parts.
+struct Picture {
+    QString group;
+    fs::path relative;
+    std::function<QImage(double scale)> draw;
     bool transparent;
 };
 
-std::vector<BackdropPicture> backdropPictures() {
-    return {
+std::vector<Picture> backdropPictures() {
+    const QString group = QStringLiteral("Picture set: pictures/%1/").arg(kBackdrop);
+    const fs::path folder = fs::path("pictures") / kBackdrop;
+    struct Drawn {
+        const char* name;
+        std::function<QImage(double scale)> draw;
+        bool transparent; // stands on something else and keeps its clear parts
+    };
+    const Drawn drawn[] = {
         {"Back1.jpg", drawBack1, false},
         {"Back2.jpg", drawBack2, false},
         {"title.gif", drawTitle, true},
@@ -133,15 +158,42 @@ std::vector<BackdropPicture> backdropPictures() {
         {"Human.gif", drawHumanIcon, true},
         {"CardBack.bmp", drawCardBack, true},
         {"football.gif", drawFixtureMarker, true},
-        {"HumanMarker.gif", [] { return drawHumanMarker(1); }, true},
-        {"HumanMarker@2x.gif", [] { return drawHumanMarker(2); }, true},
-        {"ValoIcon1.jpg", [] { return drawChampionshipIcon(1); }, false},
-        {"ValoIcon2.jpg", [] { return drawChampionshipIcon(2); }, false},
+        {"HumanMarker.gif", drawHumanMarker, true},
+        {"ValoIcon1.jpg", [](double scale) { return drawChampionshipIcon(1, scale); }, false},
+        {"ValoIcon2.jpg", [](double scale) { return drawChampionshipIcon(2, scale); }, false},
         {"PenaltyBack.jpg", drawPenaltyBack, false},
         {"PenBall.gif", drawPenBall, true},
         {"PenGlove.gif", drawPenGlove, true},
         {"PenSave.gif", drawPenSave, true},
     };
+    std::vector<Picture> pictures;
+    for (const Drawn& d : drawn)
+        pictures.push_back({group, folder / d.name, d.draw, d.transparent});
+    return pictures;
+}
+
+std::vector<Picture> cardsetPictures(const CardsetInfo& set) {
+    const QString group = QStringLiteral("Cardset: cards/%1/").arg(set.folder);
+    const fs::path folder = fs::path("cards") / set.folder;
+    std::vector<Picture> pictures;
+    for (const char* name : cardsetPictureNames()) {
+        const std::string file = name;
+        const CardStyle style = set.style;
+        // Cards have rounded corners that show the pitch beneath; the
+        // command pictures keep their yellow key instead.
+        pictures.push_back(
+            {group, folder / name,
+             [file, style](double scale) { return cardsetPicture(file, style, scale); },
+             fs::path(name).extension() == ".gif"});
+    }
+    return pictures;
+}
+
+std::vector<Picture> trophyPictures() {
+    return {{"Trophies: Cups/", "Cups/ValoCup.gif",
+             [](double scale) { return drawTrophy(false, scale); }, true},
+            {"Trophies: Cups/", "Cups/ValoCupFull.gif",
+             [](double scale) { return drawTrophy(true, scale); }, true}};
 }
 
 // Reads the guide and checks it before anything is written.
@@ -167,33 +219,28 @@ std::vector<WrittenFile> generateArtwork(const ArtworkPaths& paths) {
     const std::string readme =
         paths.readmeSource.empty() ? std::string() : readReadme(paths.readmeSource);
     const fs::path pictures = fs::path("pictures") / kBackdrop;
-    for (const BackdropPicture& pic : backdropPictures()) {
-        const fs::path rel = pictures / pic.name;
-        savePicture(pic.draw(), paths.game / rel, pic.transparent);
-        written.push_back({QStringLiteral("Picture set: pictures/%1/").arg(kBackdrop), rel});
-    }
+    std::vector<Picture> all = backdropPictures();
     for (const CardsetInfo& set : cardsets()) {
-        const CardStyle style =
-            std::string(set.folder) == "Classic" ? CardStyle::Classic : CardStyle::Floodlight;
+        for (Picture& picture : cardsetPictures(set))
+            all.push_back(std::move(picture));
         const fs::path folder = fs::path("cards") / set.folder;
-        for (const char* name : cardsetPictureNames()) {
-            const fs::path rel = folder / name;
-            // Cards have rounded corners that show the pitch beneath; the
-            // command pictures keep their yellow key instead.
-            savePicture(cardsetPicture(name, style), paths.game / rel, rel.extension() == ".gif");
-            written.push_back({QStringLiteral("Cardset: cards/%1/").arg(set.folder), rel});
-        }
         ensureFolder(paths.game / folder);
         ItemWriter details;
         details.addString(set.name).addString(set.author).addString(set.description).endLine();
         details.save(paths.game / folder / "Details.txt");
     }
-    for (const auto& [name, full] :
-         {std::pair{"ValoCup.gif", false}, std::pair{"ValoCupFull.gif", true}}) {
-        const fs::path rel = fs::path("Cups") / name;
-        savePicture(drawTrophy(full), paths.game / rel, true);
-        written.push_back({"Trophies: Cups/", rel});
-    }
+    for (Picture& picture : trophyPictures())
+        all.push_back(std::move(picture));
+    // Text drawn at another size first can leave the font engine's cached
+    // glyphs a shade different, so every picture is drawn at one scale before
+    // any is drawn at the next: the 1x pictures come out exactly as they
+    // would if no larger ones were drawn.
+    for (int scale : pictureScales())
+        for (const Picture& picture : all) {
+            const fs::path rel = scaledName(picture.relative, scale);
+            savePicture(picture.draw(scale), paths.game / rel, picture.transparent);
+            written.push_back({picture.group, rel, scale});
+        }
     if (!paths.readmeSource.empty())
         writeFileAtomically(paths.game / "Readme.htm", readme);
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "cardfaces.h"
+
 namespace kickdeck::artwork {
 
 struct ArtworkPaths {
@@ -17,15 +19,23 @@ struct ArtworkPaths {
 struct WrittenFile {
     QString group; // heading on the contact sheet
     std::filesystem::path relative;
+    int scale = 1; // 2 for the sharper copy a high-resolution screen shows
 };
 
+// The scales every picture is drawn at. The 1x picture keeps the name the
+// game reads; each larger one stands beside it under Qt's "@2x" convention.
+const std::vector<int>& pictureScales();
+std::filesystem::path scaledName(const std::filesystem::path& relative, int scale);
+
 // The delivered cardsets: folder name, author and description as written
-// into each cardset's Details.txt.
+// into each cardset's Details.txt, and how its pictures look. A further
+// delivered cardset is one more row.
 struct CardsetInfo {
     const char* folder;
     const char* name;
     const char* author;
     const char* description;
+    CardStyle style;
 };
 const std::vector<CardsetInfo>& cardsets();
 
@@ -33,7 +43,8 @@ const std::vector<CardsetInfo>& cardsets();
 // numbers them.
 const std::vector<const char*>& cardsetPictureNames();
 
-// The picture set's file names.
+// The picture set's file names, as the game reads them; each has its 2x copy
+// beside it.
 const std::vector<const char*>& pictureSetNames();
 
 // Draws and writes everything; returns the files in the order written.

@@ -17,6 +17,7 @@
 #include "cardfaces.h"
 #include "giffile.h"
 #include "penaltygoal.h"
+#include "support/doubledpixels.h"
 #include "support/tempfolder.h"
 
 namespace kickdeck::artwork {
@@ -170,9 +171,9 @@ TEST_F(ArtworkTest, EveryCardsetHasAll31PicturesColouredByClass) {
             const auto cls = classOf.find(name);
             if (cls == classOf.end())
                 continue; // skill pictures belong to no class
-            // Classic: the band at the top; Floodlight: the rim down the side.
+            // Daylight cards: the band at the top; floodlit: the rim down the side.
             const QRgb sample =
-                std::string(set.folder) == "Classic" ? img.pixel(41, 6) : img.pixel(2, 60);
+                set.style.frame == CardFrame::Daylight ? img.pixel(41, 6) : img.pixel(2, 60);
             EXPECT_EQ(nearestClass(sample), cls->second);
         }
     }
@@ -201,7 +202,8 @@ TEST_F(ArtworkTest, EveryCardPictureHasClearCornersAndASolidFace) {
 
 TEST(CardLettering, EveryHeadingAndCaptionFitsAtAReadableSize) {
     app();
-    for (CardStyle style : {CardStyle::Classic, CardStyle::Floodlight}) {
+    for (const CardsetInfo& set : cardsets()) {
+        const CardStyle& style = set.style;
         std::vector<std::vector<CardLettering>> cards;
         for (const CardFace& face : cardFaces())
             cards.push_back(cardLettering(face, style));
@@ -211,8 +213,7 @@ TEST(CardLettering, EveryHeadingAndCaptionFitsAtAReadableSize) {
             ASSERT_EQ(card.size(), 2u);
             for (size_t i = 0; i < card.size(); ++i) {
                 const CardLettering& l = card[i];
-                SCOPED_TRACE(l.text.toStdString() +
-                             (style == CardStyle::Classic ? " classic" : " floodlight"));
+                SCOPED_TRACE(l.text.toStdString() + " " + set.folder);
                 EXPECT_GE(l.font.pixelSize(), minimumLetteringPixels(i == 0));
                 EXPECT_LE(QFontMetricsF(l.font).horizontalAdvance(l.text), l.box.width());
             }
@@ -229,12 +230,12 @@ TEST_F(ArtworkTest, PoorChancesTellApartFromChancesAtAGlance) {
     for (const char* poor : {"BChanceFreeKickCard.gif", "BChanceHeaderCard.gif",
                              "BChanceLongShotCard.gif", "BChanceNormalCard.gif"})
         EXPECT_EQ(headings[poor], "HALF CHANCE") << poor;
-    // Their own shade of the chance colour: the band (Classic) and the rim
-    // (Floodlight) differ from a real chance's, yet still read as a chance.
+    // Their own shade of the chance colour: the band (daylight cards) and the
+    // rim (floodlit) differ from a real chance's, yet still read as a chance.
     for (const CardsetInfo& set : cardsets()) {
         SCOPED_TRACE(set.folder);
-        const bool classic = std::string(set.folder) == "Classic";
-        const QPoint at = classic ? QPoint(41, 6) : QPoint(2, 60);
+        const bool daylight = set.style.frame == CardFrame::Daylight;
+        const QPoint at = daylight ? QPoint(41, 6) : QPoint(2, 60);
         const QRgb chance = load(fs::path("cards") / set.folder / "ChanceNormalCard.gif").pixel(at);
         const QRgb poor = load(fs::path("cards") / set.folder / "BChanceNormalCard.gif").pixel(at);
         EXPECT_EQ(nearestClass(poor), "chance");
@@ -340,9 +341,63 @@ TEST_F(ArtworkTest, SameSourcesGiveTheSameBytes) {
                   readWholeFile(again.path() / f.relative));
         ++compared;
     }
-    EXPECT_EQ(compared, static_cast<int>(pictureSetNames().size()) + 2 * 31 + 2);
+    EXPECT_EQ(compared, 2 * (static_cast<int>(pictureSetNames().size()) + 2 * 31 + 2));
     EXPECT_EQ(readWholeFile(folder_->path() / "Readme.htm"),
               readWholeFile(again.path() / "Readme.htm"));
+}
+
+// The mean difference of two pictures of one size, over the pixels both
+// show (0 to 255 a channel); a clear pixel in one and not the other counts
+// as the largest difference.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            const bool pClear = qAlpha(p) < 128, qClear = qAlpha(q) < 128;
+            if (pClear != qClear)
+                sum += 255;
+            else if (!pClear)
+                sum += (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                        std::abs(qBlue(p) - qBlue(q))) /
+                       3.0;
+        }
+    return sum / (double(x.width()) * x.height());
+}
+
+TEST_F(ArtworkTest, EveryPictureIsDrawnAgainAtTwiceItsSize) {
+    std::map<fs::path, int> scaleOf;
+    for (const WrittenFile& f : written_)
+        scaleOf[f.relative] = f.scale;
+    int pairs = 0;
+    for (const WrittenFile& f : written_) {
+        if (f.scale != 1)
+            continue;
+        SCOPED_TRACE(f.relative.generic_string());
+        const fs::path copy = scaledName(f.relative, 2);
+        ASSERT_EQ(scaleOf[copy], 2) << "no 2x copy beside it";
+        ++pairs;
+        QImageReader plainReader(QString::fromStdString((folder_->path() / f.relative).string()));
+        QImageReader copyReader(QString::fromStdString((folder_->path() / copy).string()));
+        EXPECT_EQ(copyReader.format(), plainReader.format());
+        const QImage plain = plainReader.read(), sharp = copyReader.read();
+        ASSERT_EQ(sharp.size(), plain.size() * 2);
+        // The same picture when reduced to the 1x size: nothing drawn in the
+        // wrong place, at the wrong size or in other colours. The small
+        // hard-edged icons differ most, along their edges (about 15 today);
+        // a part drawn out of place differs by far more.
+        const QImage reduced =
+            sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(plain, reduced), 20.0);
+        // ...but with the detail of its own pixels.
+        EXPECT_FALSE(test::madeOfDoubledPixels(sharp));
+    }
+    EXPECT_EQ(pairs, static_cast<int>(pictureSetNames().size()) + 2 * 31 + 2);
+    EXPECT_EQ(scaledName("cards/Classic/PassCard.gif", 2),
+              fs::path("cards/Classic/PassCard@2x.gif"));
+    EXPECT_EQ(scaledName("Cups/ValoCup.gif", 1), fs::path("Cups/ValoCup.gif"));
 }
 
 TEST_F(ArtworkTest, ContactSheetHoldsEveryPicture) {

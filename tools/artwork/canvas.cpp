@@ -49,10 +49,17 @@ QFont artFont(Face face, double pixelSize, int weight, bool italic) {
     return f;
 }
 
-QImage blankImage(int width, int height, QColor fill) {
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage blankImage(int width, int height, QColor fill, double scale) {
+    QImage img(int(std::lround(width * scale)), int(std::lround(height * scale)),
+               QImage::Format_ARGB32_Premultiplied);
+    if (scale != 1)
+        img.setDevicePixelRatio(scale);
     img.fill(fill);
     return img;
+}
+
+QRect drawingRect(const QImage& image) {
+    return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
 void prepare(QPainter& p) {
@@ -187,6 +194,7 @@ void drawGrass(QPainter& p, const QRectF& area, QColor light, QColor dark, int s
 QImage hardenOnKey(const QImage& soft, QColor key) {
     const QImage src = soft.convertToFormat(QImage::Format_ARGB32);
     QImage out(src.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(soft.devicePixelRatio());
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x) {
             const QRgb px = src.pixel(x, y);

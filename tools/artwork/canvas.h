@@ -16,7 +16,13 @@ enum class Face { Sans, Narrow, Serif };
 QFont artFont(Face face, double pixelSize, int weight = QFont::Bold, bool italic = false);
 
 // A fresh picture of the given size, cleared to `fill` (transparent by default).
-QImage blankImage(int width, int height, QColor fill = Qt::transparent);
+// At a `scale` above 1 it holds that many pixels for each one of the size and
+// says so in its device pixel ratio, so a painter on it draws in the same
+// coordinates at every scale and only the detail grows.
+QImage blankImage(int width, int height, QColor fill = Qt::transparent, double scale = 1);
+
+// The picture's size in drawing coordinates, whatever its scale.
+QRect drawingRect(const QImage& image);
 
 // A painter with antialiasing and smooth transforms switched on.
 void prepare(QPainter& p);
@@ -56,6 +62,7 @@ void drawGrass(QPainter& p, const QRectF& area, QColor light, QColor dark, int s
 // Turns a picture drawn with soft edges into one with hard edges over a key
 // colour: pixels at least half covered are kept (as opaque colour), the
 // rest become `key`. Used for the command pictures whose yellow is cut out.
+// The scale is kept.
 QImage hardenOnKey(const QImage& soft, QColor key);
 
 } // namespace kickdeck::artwork

@@ -176,9 +176,9 @@ QColor poorChanceRim() {
 // Daylight cards: a white face, the kind on a band of its class colour, the
 // scene framed below and the moment named at the foot.
 QImage classicCard(const QString& word, const QString& caption, CardClass cls, int pips,
-                   const std::function<void(QPainter&, const QRectF&)>& art,
+                   const std::function<void(QPainter&, const QRectF&)>& art, double scale,
                    QColor bandOverride = QColor()) {
-    QImage img = blankImage(kW, kH); // clear corners: the pitch shows
+    QImage img = blankImage(kW, kH, Qt::transparent, scale); // clear corners: the pitch shows
     QPainter p(&img);
     prepare(p);
     const QRectF card(0.5, 0.5, kW - 1, kH - 1);
@@ -226,9 +226,9 @@ QImage classicCard(const QString& word, const QString& caption, CardClass cls, i
 // Floodlit cards: a dark face with a glowing rim in the class colour, the
 // night scene on top and the kind lettered large beneath it.
 QImage floodlightCard(const QString& word, const QString& caption, CardClass cls, int pips,
-                      const std::function<void(QPainter&, const QRectF&)>& art,
+                      const std::function<void(QPainter&, const QRectF&)>& art, double scale,
                       QColor rimOverride = QColor()) {
-    QImage img = blankImage(kW, kH); // clear corners: the pitch shows
+    QImage img = blankImage(kW, kH, Qt::transparent, scale); // clear corners: the pitch shows
     QPainter p(&img);
     prepare(p);
     // Pure blue is too dark to glow on black; the goal rim is lifted a little.
@@ -329,12 +329,11 @@ void skillArt(QPainter& p, const QRectF& box, int level, const SceneTheme& th) {
 
 } // namespace
 
-QImage drawCard(const CardFace& face, CardStyle style) {
-    const SceneTheme theme = style == CardStyle::Classic ? classicTheme() : floodlightTheme();
-    auto art = [&](QPainter& p, const QRectF& box) { drawScene(p, box, face.scene, theme); };
-    if (style == CardStyle::Classic)
-        return classicCard(face.word, face.caption, face.cls, face.pips, art);
-    return floodlightCard(face.word, face.caption, face.cls, face.pips, art);
+QImage drawCard(const CardFace& face, const CardStyle& style, double scale) {
+    auto art = [&](QPainter& p, const QRectF& box) { drawScene(p, box, face.scene, style.theme); };
+    if (style.frame == CardFrame::Daylight)
+        return classicCard(face.word, face.caption, face.cls, face.pips, art, scale);
+    return floodlightCard(face.word, face.caption, face.cls, face.pips, art, scale);
 }
 
 namespace {
@@ -345,8 +344,9 @@ QString skillWord(int level) {
     return QStringLiteral("SKILL %1").arg(level);
 }
 
-std::vector<CardLettering> lettering(const QString& word, const QString& caption, CardStyle style) {
-    if (style == CardStyle::Classic)
+std::vector<CardLettering> lettering(const QString& word, const QString& caption,
+                                     const CardStyle& style) {
+    if (style.frame == CardFrame::Daylight)
         return {{word, kClassicBand.adjusted(2, 0, -2, 0), classicHeadingFont(word)},
                 {caption, kClassicFoot.adjusted(2, 0, -2, 0), classicCaptionFont(caption)}};
     return {{word, kFloodWord.adjusted(1, 0, -1, 0), floodHeadingFont(word)},
@@ -355,11 +355,11 @@ std::vector<CardLettering> lettering(const QString& word, const QString& caption
 
 } // namespace
 
-std::vector<CardLettering> cardLettering(const CardFace& face, CardStyle style) {
+std::vector<CardLettering> cardLettering(const CardFace& face, const CardStyle& style) {
     return lettering(face.word, face.caption, style);
 }
 
-std::vector<CardLettering> skillCardLettering(int level, CardStyle style) {
+std::vector<CardLettering> skillCardLettering(int level, const CardStyle& style) {
     return lettering(skillWord(level), kSkillCaptions[level], style);
 }
 
@@ -367,15 +367,37 @@ int minimumLetteringPixels(bool heading) {
     return heading ? kMinHeadingPx : kMinCaptionPx;
 }
 
-QImage drawSkillCard(int level, CardStyle style) {
-    const SceneTheme theme = style == CardStyle::Classic ? classicTheme() : floodlightTheme();
-    auto art = [&](QPainter& p, const QRectF& box) { skillArt(p, box, level, theme); };
+QImage drawSkillCard(int level, const CardStyle& style, double scale) {
+    auto art = [&](QPainter& p, const QRectF& box) { skillArt(p, box, level, style.theme); };
     const char* const* captions = kSkillCaptions;
     const QString word = skillWord(level);
-    const QColor neutral(110, 72, 160);
-    if (style == CardStyle::Classic)
-        return classicCard(word, captions[level], CardClass::Other, 0, art, neutral);
-    return floodlightCard(word, captions[level], CardClass::Other, 0, art, QColor(190, 140, 255));
+    if (style.frame == CardFrame::Daylight)
+        return classicCard(word, captions[level], CardClass::Other, 0, art, scale,
+                           style.skillColour);
+    return floodlightCard(word, captions[level], CardClass::Other, 0, art, scale,
+                          style.skillColour);
+}
+
+CardStyle daylightStyle() {
+    CardStyle style;
+    style.theme = classicTheme();
+    style.frame = CardFrame::Daylight;
+    style.skillColour = QColor(110, 72, 160);
+    style.commands = {QColor(226, 30, 36),   QColor(30, 100, 230), QColor(230, 30, 30),
+                      QColor(255, 255, 255), QColor(40, 190, 70),  QColor(226, 40, 40),
+                      QColor(255, 255, 255), QColor(220, 30, 30),  QColor()};
+    return style;
+}
+
+CardStyle floodlitStyle() {
+    CardStyle style;
+    style.theme = floodlightTheme();
+    style.frame = CardFrame::Floodlit;
+    style.skillColour = QColor(190, 140, 255);
+    style.commands = {QColor(255, 90, 60),   QColor(80, 220, 255), QColor(255, 70, 70),
+                      QColor(255, 150, 40),  QColor(90, 255, 120), QColor(255, 80, 80),
+                      QColor(200, 240, 255), QColor(255, 70, 70),  QColor(120, 230, 255)};
+    return style;
 }
 
 } // namespace kickdeck::artwork

@@ -30,13 +30,37 @@ struct CardFace {
 };
 const std::vector<CardFace>& cardFaces();
 
-// The two looks: the daylight "Classic" and the floodlit "Floodlight".
-enum class CardStyle { Classic, Floodlight };
+// How a card is laid out: a white face with the kind on a band at the top
+// and the moment named at the foot, or a dark face with a glowing rim and
+// the kind lettered large beneath the scene.
+enum class CardFrame { Daylight, Floodlit };
 
-// Cards are 83 x 121 with clear rounded corners. A poor chance is lettered
-// "HALF CHANCE" in a paler shade of the chance colour.
-QImage drawCard(const CardFace& face, CardStyle style);
-QImage drawSkillCard(int level, CardStyle style); // level 0 to 3
+// The colours of the five command pictures; a valid `glow` rims each of
+// them in that colour, like a sign lit at night.
+struct CommandColours {
+    QColor attack, keep, flagA, flagB, subIn, subOut, watchFace, watchHand;
+    QColor glow;
+};
+
+// Everything a cardset's pictures choose by cardset: the scenes' colours
+// and kits, the card layout, the shade of the skill cards' band or rim and
+// the command pictures. Each delivered cardset is one row of these.
+struct CardStyle {
+    SceneTheme theme;
+    CardFrame frame = CardFrame::Daylight;
+    QColor skillColour;
+    CommandColours commands;
+};
+// The two delivered looks: the bright daylight cards and the floodlit
+// night cards.
+CardStyle daylightStyle();
+CardStyle floodlitStyle();
+
+// Cards are 83 x 121 with clear rounded corners, `scale` pixels for each of
+// those. A poor chance is lettered "HALF CHANCE" in a paler shade of the
+// chance colour.
+QImage drawCard(const CardFace& face, const CardStyle& style, double scale);
+QImage drawSkillCard(int level, const CardStyle& style, double scale); // level 0 to 3
 
 // A card's lettering as it is drawn: the heading first, then the caption,
 // each with the box it must fit and the font it is set in. The fonts never
@@ -46,8 +70,8 @@ struct CardLettering {
     QRectF box;
     QFont font;
 };
-std::vector<CardLettering> cardLettering(const CardFace& face, CardStyle style);
-std::vector<CardLettering> skillCardLettering(int level, CardStyle style);
+std::vector<CardLettering> cardLettering(const CardFace& face, const CardStyle& style);
+std::vector<CardLettering> skillCardLettering(int level, const CardStyle& style);
 int minimumLetteringPixels(bool heading);
 
 } // namespace kickdeck::artwork

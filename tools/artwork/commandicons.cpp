@@ -102,10 +102,11 @@ void stopwatch(QPainter& p, QColor face, QColor hand) {
 
 // A bright rim hugging the icon's outline, like a sign lit at night. It
 // follows the icon's own shape, so a greyed-out button still shows which
-// command it is.
+// command it is. The rim is as wide as one pixel of the picture's size.
 QImage withGlow(const QImage& icon, QColor glow) {
     const QImage src = icon.convertToFormat(QImage::Format_ARGB32);
     QImage out = src;
+    const int reach = std::max(1, int(std::lround(icon.devicePixelRatio())));
     auto solid = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < src.width() && y < src.height() &&
                qAlpha(src.pixel(x, y)) >= 128;
@@ -115,8 +116,8 @@ QImage withGlow(const QImage& icon, QColor glow) {
             if (solid(x, y))
                 continue;
             bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx)
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx)
                     near = solid(x + dx, y + dy);
             if (near)
                 out.setPixel(x, y, glow.rgb());
@@ -126,41 +127,39 @@ QImage withGlow(const QImage& icon, QColor glow) {
 
 } // namespace
 
-QImage drawCommandIcon(Command command, CardStyle style) {
-    QImage soft = blankImage(CommandSize, CommandSize);
+QImage drawCommandIcon(Command command, const CardStyle& style, double scale) {
+    QImage soft = blankImage(CommandSize, CommandSize, Qt::transparent, scale);
+    const CommandColours& c = style.commands;
+    const bool glows = c.glow.isValid();
     {
         QPainter p(&soft);
         prepare(p);
-        const bool classic = style == CardStyle::Classic;
-        if (!classic) {
-            // Room for the glow drawn round the floodlit icons afterwards.
+        if (glows) {
+            // Room for the glow drawn round the icon afterwards.
             p.translate(12.5, 12.5);
             p.scale(0.86, 0.86);
             p.translate(-12.5, -12.5);
         }
         switch (command) {
         case Command::AllOutAttack:
-            chevrons(p, classic ? QColor(226, 30, 36) : QColor(255, 90, 60));
+            chevrons(p, c.attack);
             break;
         case Command::Possession:
-            keepBall(p, classic ? QColor(30, 100, 230) : QColor(80, 220, 255));
+            keepBall(p, c.keep);
             break;
         case Command::Offside:
-            flag(p, classic ? QColor(230, 30, 30) : QColor(255, 70, 70),
-                 classic ? QColor(255, 255, 255) : QColor(255, 150, 40));
+            flag(p, c.flagA, c.flagB);
             break;
         case Command::Sub:
-            swapArrows(p, classic ? QColor(40, 190, 70) : QColor(90, 255, 120),
-                       classic ? QColor(226, 40, 40) : QColor(255, 80, 80));
+            swapArrows(p, c.subIn, c.subOut);
             break;
         case Command::Time:
-            stopwatch(p, classic ? QColor(255, 255, 255) : QColor(200, 240, 255),
-                      classic ? QColor(220, 30, 30) : QColor(255, 70, 70));
+            stopwatch(p, c.watchFace, c.watchHand);
             break;
         }
     }
-    if (style == CardStyle::Floodlight)
-        soft = withGlow(soft, QColor(120, 230, 255));
+    if (glows)
+        soft = withGlow(soft, c.glow);
     return hardenOnKey(soft, QColor(255, 255, 0));
 }
 

@@ -14,6 +14,7 @@ inline constexpr int CommandSize = 25;
 
 // A command picture on the key colour yellow (255, 255, 0), which the
 // buttons treat as transparent; its edges are hard so no yellow fringe shows.
-QImage drawCommandIcon(Command command, CardStyle style);
+// `scale` pixels for each of CommandSize.
+QImage drawCommandIcon(Command command, const CardStyle& style, double scale);
 
 } // namespace kickdeck::artwork

@@ -36,6 +36,10 @@ QImage makeContactSheet(const std::filesystem::path& game, const std::vector<Wri
     const QFont labelFont = artFont(Face::Narrow, 11, QFont::Normal);
     const QFontMetrics fm(labelFont);
     for (const WrittenFile& f : files) {
+        // The sharper copies look the same, only larger; the sheet shows
+        // each picture once, at the size a screen shows it.
+        if (f.scale != 1)
+            continue;
         const QString path = QString::fromStdString((game / f.relative).string());
         const QImage img(path);
         if (img.isNull())

@@ -236,8 +236,8 @@ GoalFrame penaltyGoal() {
     return g;
 }
 
-QImage drawPenaltyBack() {
-    QImage img = blankImage(PenaltyWidth, PenaltyHeight, Qt::black);
+QImage drawPenaltyBack(double scale) {
+    QImage img = blankImage(PenaltyWidth, PenaltyHeight, Qt::black, scale);
     QPainter p(&img);
     prepare(p);
     const GoalFrame g = penaltyGoal();

@@ -22,7 +22,7 @@ struct GoalFrame {
 };
 GoalFrame penaltyGoal();
 
-QImage drawPenaltyBack();
+QImage drawPenaltyBack(double scale);
 // The backdrop with the target places and the ball's spot outlined and
 // numbered, for checking the fit by eye.
 QImage drawTargetOverlay(const QImage& back);

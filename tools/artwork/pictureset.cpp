@@ -140,8 +140,8 @@ void perspectivePitch(QPainter& p, double top, double bottom, double topHalfWidt
 
 } // namespace
 
-QImage drawBack1() {
-    QImage img = blankImage(kScreenW, kScreenH, Qt::black);
+QImage drawBack1(double scale) {
+    QImage img = blankImage(kScreenW, kScreenH, Qt::black, scale);
     QPainter p(&img);
     prepare(p);
     QLinearGradient sky(0, 0, 0, 170);
@@ -211,12 +211,12 @@ QImage drawBack1() {
     QRadialGradient vignette(QPointF(kScreenW / 2.0, kScreenH * 0.45), kScreenW * 0.75);
     vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
     vignette.setColorAt(1, QColor(0, 0, 0, 120));
-    p.fillRect(img.rect(), vignette);
+    p.fillRect(drawingRect(img), vignette);
     return img;
 }
 
-QImage drawBack2() {
-    QImage img = blankImage(kScreenW, kScreenH, Qt::black);
+QImage drawBack2(double scale) {
+    QImage img = blankImage(kScreenW, kScreenH, Qt::black, scale);
     QPainter p(&img);
     prepare(p);
     // Straight down on the grass: broad, quiet mown bands and faint lines.
@@ -238,12 +238,12 @@ QImage drawBack2() {
     light.setColorAt(0, QColor(255, 255, 230, 28));
     light.setColorAt(0.65, QColor(0, 0, 0, 20));
     light.setColorAt(1, QColor(0, 0, 0, 140));
-    p.fillRect(img.rect(), light);
+    p.fillRect(drawingRect(img), light);
     return img;
 }
 
-QImage drawTitle() {
-    QImage img = blankImage(401, 40);
+QImage drawTitle(double scale) {
+    QImage img = blankImage(401, 40, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     // As large as the strip allows: the caps fill its height, the words its width.
@@ -278,8 +278,8 @@ QImage drawTitle() {
 }
 
 namespace {
-QImage buttonTexture(QColor top, QColor mid, QColor bottom, unsigned seed) {
-    QImage img = blankImage(160, 32, Qt::black);
+QImage buttonTexture(QColor top, QColor mid, QColor bottom, unsigned seed, double scale) {
+    QImage img = blankImage(160, 32, Qt::black, scale);
     QPainter p(&img);
     prepare(p);
     QLinearGradient g(0, 0, 0, 32);
@@ -287,7 +287,7 @@ QImage buttonTexture(QColor top, QColor mid, QColor bottom, unsigned seed) {
     g.setColorAt(0.48, mid);
     g.setColorAt(0.52, mix(mid, bottom, 0.35));
     g.setColorAt(1, bottom);
-    p.fillRect(img.rect(), g);
+    p.fillRect(drawingRect(img), g);
     // Brushed grain, faint enough to keep captions clean.
     Speckle s(seed);
     for (int y = 0; y < 32; ++y)
@@ -298,16 +298,16 @@ QImage buttonTexture(QColor top, QColor mid, QColor bottom, unsigned seed) {
 }
 } // namespace
 
-QImage drawOptionBack() {
-    return buttonTexture(QColor(64, 132, 84), QColor(22, 84, 44), QColor(8, 48, 24), 31);
+QImage drawOptionBack(double scale) {
+    return buttonTexture(QColor(64, 132, 84), QColor(22, 84, 44), QColor(8, 48, 24), 31, scale);
 }
 
-QImage drawPinkBack() {
-    return buttonTexture(QColor(214, 92, 150), QColor(164, 36, 98), QColor(96, 14, 56), 32);
+QImage drawPinkBack(double scale) {
+    return buttonTexture(QColor(214, 92, 150), QColor(164, 36, 98), QColor(96, 14, 56), 32, scale);
 }
 
-QImage drawCpuIcon() {
-    QImage img = blankImage(17, 15);
+QImage drawCpuIcon(double scale) {
+    QImage img = blankImage(17, 15, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     // A small monitor on a stand.
@@ -326,8 +326,8 @@ QImage drawCpuIcon() {
     return img;
 }
 
-QImage drawHumanIcon() {
-    QImage img = blankImage(17, 15);
+QImage drawHumanIcon(double scale) {
+    QImage img = blankImage(17, 15, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     // Head and shoulders.
@@ -344,9 +344,9 @@ QImage drawHumanIcon() {
     return img;
 }
 
-QImage drawCardBack() {
+QImage drawCardBack(double scale) {
     // Clear corners, so the card lies on the pitch rather than on a square.
-    QImage img = blankImage(83, 121);
+    QImage img = blankImage(83, 121, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     const QRectF outer(0.5, 0.5, 82, 120);
@@ -394,8 +394,8 @@ QImage drawCardBack() {
     return img;
 }
 
-QImage drawFixtureMarker() {
-    QImage img = blankImage(31, 25);
+QImage drawFixtureMarker(double scale) {
+    QImage img = blankImage(31, 25, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     // Speed lines behind a ball rolling right, towards the fixture.
@@ -407,13 +407,10 @@ QImage drawFixtureMarker() {
     return img;
 }
 
-QImage drawHumanMarker(int scale) {
-    // Drawn on a 16-unit grid and scaled as a drawing, so the large copy
-    // for high-density screens is sharp rather than enlarged.
-    QImage img = blankImage(16 * scale, 16 * scale);
+QImage drawHumanMarker(double scale) {
+    QImage img = blankImage(16, 16, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
-    p.scale(scale, scale);
     // A gold roundel with a dark rim reads on any team's colours; inside
     // it, in the rim's colour, the head and shoulders of a player: the
     // team a person plays. Solid shapes, so it stays clear at 16 pixels.
@@ -445,9 +442,9 @@ QImage drawHumanMarker(int scale) {
     return img;
 }
 
-QImage drawChampionshipIcon(int which) {
+QImage drawChampionshipIcon(int which, double scale) {
     const bool full = which == 2;
-    QImage img = blankImage(150, 185, Qt::black);
+    QImage img = blankImage(150, 185, Qt::black, scale);
     QPainter p(&img);
     prepare(p);
     const QColor top = full ? QColor(120, 20, 30) : QColor(18, 40, 110);
@@ -455,7 +452,7 @@ QImage drawChampionshipIcon(int which) {
     QLinearGradient g(0, 0, 0, 185);
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
-    p.fillRect(img.rect(), g);
+    p.fillRect(drawingRect(img), g);
     // Rays behind the trophy.
     p.save();
     p.translate(75, 84);
@@ -471,7 +468,7 @@ QImage drawChampionshipIcon(int which) {
     p.drawRect(QRectF(2.5, 2.5, 145, 180));
     outlinedText(p, QRectF(0, 8, 150, 22), "VALO 2004", artFont(Face::Sans, 19, QFont::Black, true),
                  frame, QColor(0, 0, 0, 200), 2);
-    const QImage cup = drawTrophy(full);
+    const QImage cup = drawTrophy(full, scale);
     p.drawImage(QRectF(25, 34, 100, 100), cup);
     if (full) {
         // Qualifying and finals: many small flags feed into the trophy.
@@ -492,8 +489,8 @@ QImage drawChampionshipIcon(int which) {
     return img;
 }
 
-QImage drawPenBall() {
-    QImage img = blankImage(45, 45);
+QImage drawPenBall(double scale) {
+    QImage img = blankImage(45, 45, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     drawBall(p, QPointF(22.5, 22), 17.5, 0.1, false);
@@ -534,16 +531,16 @@ void glove(QPainter& p, QPointF c, double s, double turn) {
 }
 } // namespace
 
-QImage drawPenGlove() {
-    QImage img = blankImage(45, 45);
+QImage drawPenGlove(double scale) {
+    QImage img = blankImage(45, 45, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     glove(p, QPointF(22.5, 23.5), 1.32, 0);
     return img;
 }
 
-QImage drawPenSave() {
-    QImage img = blankImage(45, 45);
+QImage drawPenSave(double scale) {
+    QImage img = blankImage(45, 45, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     // A burst behind a glove that has the ball.

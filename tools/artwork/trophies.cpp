@@ -44,8 +44,8 @@ void handles(QPainter& p, double cx, double y, double spread, double h, bool sil
 
 } // namespace
 
-QImage drawTrophy(bool full) {
-    QImage img = blankImage(100, 100);
+QImage drawTrophy(bool full, double scale) {
+    QImage img = blankImage(100, 100, Qt::transparent, scale);
     QPainter p(&img);
     prepare(p);
     const QColor outline(40, 26, 6);

@@ -18,17 +18,17 @@ namespace {
 
 // Stand-ins for when the game folder has no pictures yet.
 QImage fallbackBackground() {
-    QImage image(148, 27, QImage::Format_RGB32);
+    QImage image = standInPicture(148, 27);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, 27);
     g.setColorAt(0, QColor(40, 70, 150));
     g.setColorAt(1, QColor(10, 25, 70));
-    p.fillRect(image.rect(), g);
+    p.fillRect(QRect(0, 0, 148, 27), g);
     return image;
 }
 
 QImage ballPicture() {
-    QImage image(16, 16, QImage::Format_RGB32);
+    QImage image = standInPicture(16, 16);
     image.fill(QColor(255, 0, 255)); // top-left colour: transparent
     QPainter p(&image);
     p.setPen(QColor(20, 20, 20));

@@ -102,12 +102,16 @@ QImage renderMessage(const Context& context) {
     box.hide();
     // The offscreen platform draws no title bar, so the box gets a plain one
     // with its title.
+    // Both shots are placed in window coordinates, which at a scaled
+    // screen are fewer than their pixels.
     QPainter p(&shot);
     const int titleHeight = 22;
-    const QPoint at((shot.width() - boxShot.width()) / 2,
-                    (shot.height() - boxShot.height() + titleHeight) / 2);
-    const QRect title(at.x(), at.y() - titleHeight, boxShot.width(), titleHeight);
-    p.fillRect(title.united(QRect(at, boxShot.size())).adjusted(-1, -1, 1, 1), QColor(60, 60, 60));
+    const QSize shotSize = shot.deviceIndependentSize().toSize();
+    const QSize boxSize = boxShot.deviceIndependentSize().toSize();
+    const QPoint at((shotSize.width() - boxSize.width()) / 2,
+                    (shotSize.height() - boxSize.height() + titleHeight) / 2);
+    const QRect title(at.x(), at.y() - titleHeight, boxSize.width(), titleHeight);
+    p.fillRect(title.united(QRect(at, boxSize)).adjusted(-1, -1, 1, 1), QColor(60, 60, 60));
     p.fillRect(title, QColor(52, 72, 110));
     p.setPen(Qt::white);
     p.drawText(title.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, box.windowTitle());

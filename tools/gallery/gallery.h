@@ -42,6 +42,11 @@ struct Registration {
     Registration(QString name, QString description, Render render);
 };
 
+// A blank picture of `width` x `height` for a page's own stand-in pictures,
+// with the pixels of the screen's ratio (rounded up to a whole one), so the
+// pictures on a page at 2x are as sharp as the game's own.
+QImage standInPicture(int width, int height);
+
 // The widget as it looks on screen, after pending events have been handled.
 QImage grabWidget(QWidget& widget);
 

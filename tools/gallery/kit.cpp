@@ -14,7 +14,7 @@ namespace kickdeck::gallery {
 namespace {
 
 QImage checkerboard(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image = standInPicture(w, h);
     QPainter p(&image);
     for (int y = 0; y < h; y += 8)
         for (int x = 0; x < w; x += 8)
@@ -23,7 +23,7 @@ QImage checkerboard(int w, int h) {
 }
 
 QImage clockPicture() {
-    QImage image(24, 24, QImage::Format_RGB32);
+    QImage image = standInPicture(24, 24);
     image.fill(QColor(255, 255, 0)); // keyed out by the button's mask colour
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -6,6 +6,7 @@
 // the pictures come from (default: $KICKDECK_GAME_DIR, else "build/game").
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -46,17 +47,33 @@ QImage grabWidget(QWidget& widget) {
     return widget.grab().toImage();
 }
 
+QImage standInPicture(int width, int height) {
+    const int ratio = std::max(1, int(std::ceil(pictureRatio())));
+    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
+    if (ratio != 1)
+        image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 QImage contactSheet(const std::vector<std::pair<QString, QImage>>& cells, int columns) {
     columns = std::max(1, columns);
+    // Laid out in window coordinates, with as many pixels as the shots have:
+    // a sheet of 2x shots is a 2x sheet.
     int cellW = 0, cellH = 0;
+    qreal ratio = 1;
     for (const auto& [caption, image] : cells) {
-        cellW = std::max(cellW, image.width());
-        cellH = std::max(cellH, image.height());
+        const QSize size = image.deviceIndependentSize().toSize();
+        cellW = std::max(cellW, size.width());
+        cellH = std::max(cellH, size.height());
+        ratio = std::max(ratio, image.devicePixelRatio());
     }
     const int pad = 12, captionH = 20;
     const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
-    QImage sheet(pad + columns * (cellW + pad), pad + rows * (cellH + captionH + pad),
+    const int sheetW = pad + columns * (cellW + pad),
+              sheetH = pad + rows * (cellH + captionH + pad);
+    QImage sheet(int(std::ceil(sheetW * ratio)), int(std::ceil(sheetH * ratio)),
                  QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
     sheet.fill(QColor(236, 236, 236));
     QPainter p(&sheet);
     p.setFont(designFont(QStringLiteral("Arial"), 9.75));

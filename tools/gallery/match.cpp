@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "match/ui/frmmatch.h"
 #include "match/ui/frmpenalty.h"
 #include "widgets/hovercommand.h"
+#include "widgets/keyboardcues.h"
 #include "widgets/recordingmessages.h"
 
 namespace kickdeck::gallery {
@@ -94,7 +96,7 @@ struct Scratch {
     ShellState shell;
 };
 
-enum class MatchPage { KickOff, Play, EndGame };
+enum class MatchPage { KickOff, Play, EndGame, Keyboard };
 
 QImage renderMatch(const Context& context, MatchPage page, const char* cardset = "Classic") {
     Scratch scratch(context, cardset);
@@ -136,6 +138,13 @@ QImage renderMatch(const Context& context, MatchPage page, const char* cardset =
             engine.EndPeriod();
         }
         screen->render();
+    }
+    if (page == MatchPage::Keyboard) {
+        // As a player at the keyboard sees it: the cues on, the focus frame
+        // on a face-down card.
+        QApplication::setActiveWindow(screen.get());
+        showKeyboardCues(screen.get());
+        screen->findChild<QWidget*>("pic_9")->setFocus(Qt::TabFocusReason);
     }
     return grabWidget(*screen);
 }
@@ -190,6 +199,9 @@ const Registration playFlood("match-play-floodlight",
                              [](const Context& c) {
                                  return renderMatch(c, MatchPage::Play, "Floodlight");
                              });
+const Registration keyboard("match-keyboard",
+                            "The match at the keyboard, the focus frame on a face-down card",
+                            [](const Context& c) { return renderMatch(c, MatchPage::Keyboard); });
 const Registration endGame("match-endgame", "The match at full time, on \"End Game\"",
                            [](const Context& c) { return renderMatch(c, MatchPage::EndGame); });
 const Registration aim("penalty-aim", "The penalty screen while the kicker aims",

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "shell/ui/frmreadme.h"
 #include "shell/ui/frmtitle.h"
 #include "teams/ui/frmteamselect.h"
+#include "widgets/keyboardcues.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/recordingmessages.h"
@@ -58,7 +60,9 @@ QImage renderReadme(const Context& context) {
     return grabScreen(screen);
 }
 
-QImage renderTeamSelect(const Context& context, bool chooseTwo) {
+enum class TeamSelectPage { Start, TwoChosen, Keyboard };
+
+QImage renderTeamSelect(const Context& context, TeamSelectPage page) {
     QTemporaryDir dir;
     const std::filesystem::path program(dir.path().toStdString());
     std::filesystem::create_directories(program / "Files");
@@ -81,7 +85,7 @@ QImage renderTeamSelect(const Context& context, bool chooseTwo) {
     } catch (const FileError& error) {
         return errorPage(QString::fromUtf8(error.what()));
     }
-    if (!chooseTwo)
+    if (page == TeamSelectPage::Start)
         return grabScreen(*screen);
     // A human team from the division on show, and a computer team from
     // division 1, the last one clicked.
@@ -89,15 +93,35 @@ QImage renderTeamSelect(const Context& context, bool chooseTwo) {
     findControl<Label>(screen.get(), QStringLiteral("lblTeam(3)"))->clicked();
     findControl<Label>(screen.get(), QStringLiteral("lblLeague(1)"))->clicked();
     findControl<Label>(screen.get(), QStringLiteral("lblTeam(2)"))->clicked();
+    if (page == TeamSelectPage::Keyboard) {
+        // As a player at the keyboard sees it: the cues on, the focus frame
+        // on the fourth team of the list.
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        showKeyboardCues(screen.get());
+        findControl<Label>(screen.get(), QStringLiteral("lblTeam(4)"))
+            ->setFocus(Qt::TabFocusReason);
+        QImage image = grabWidget(*screen);
+        screen->hide();
+        return image;
+    }
     return grabScreen(*screen);
 }
 
 const Registration title("title", "Title screen with its menu", renderTitle);
 const Registration teamSelect("teamselect", "Team selection, a friendly with two teams chosen",
-                              [](const Context& c) { return renderTeamSelect(c, true); });
-const Registration teamSelectStart("teamselect-start",
-                                   "Team selection as it opens, Continue greyed out",
-                                   [](const Context& c) { return renderTeamSelect(c, false); });
+                              [](const Context& c) {
+                                  return renderTeamSelect(c, TeamSelectPage::TwoChosen);
+                              });
+const Registration
+    teamSelectStart("teamselect-start", "Team selection as it opens, Continue greyed out",
+                    [](const Context& c) { return renderTeamSelect(c, TeamSelectPage::Start); });
+const Registration teamSelectKeyboard("teamselect-keyboard",
+                                      "Team selection at the keyboard, the focus on a team",
+                                      [](const Context& c) {
+                                          return renderTeamSelect(c, TeamSelectPage::Keyboard);
+                                      });
 const Registration readme("readme", "Readme viewer", renderReadme);
 
 } // namespace

@@ -4,14 +4,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "base/fileerror.h"
 #include "editor/ui/teameditlayout.h"
+#include "widgets/accessibility.h"
+#include "widgets/choicegroup.h"
 #include "widgets/gameicon.h"
 #include "widgets/hovercommand.h"
 #include "widgets/label.h"
 #include "widgets/pictures.h"
+#include "widgets/screenkeys.h"
 #include "widgets/shapebox.h"
 
 namespace kickdeck {
@@ -50,6 +54,14 @@ FrmTeamEdit::FrmTeamEdit(ShellState& shell, std::filesystem::path gameFolder, Me
     setObjectName(QStringLiteral("frmTeamEdit"));
     setWindowIcon(gameWindowIcon(GameIcon::Editor));
     buildScreen();
+    // The editor's one window has no way back and no guide of its own; Ctrl+Q
+    // closes it as its close box does.
+    new ScreenKeys({.quit =
+                        [this](QWidget* window) {
+                            if (window == this)
+                                close();
+                        }},
+                   this);
 }
 
 void FrmTeamEdit::buildScreen() {
@@ -60,13 +72,18 @@ void FrmTeamEdit::buildScreen() {
             [this](int position) { forward([&] { logic_.cmbCountryClick(position); }); });
     connect(cmbDivision_, &QComboBox::activated, this,
             [this](int position) { forward([&] { logic_.cmbDivisionClick(position); }); });
+    std::vector<QWidget*> rows;
     for (int k = 1; k <= kEditorRows; ++k) {
         lblTeamName_[k] =
             requireControl<Label>(this, indexedName(QStringLiteral("lblTeamName"), k));
         lblSkill_[k] = requireControl<Label>(this, indexedName(QStringLiteral("lblSkill"), k));
         connect(lblTeamName_[k], &Label::clicked, this,
                 [this, k] { forward([&] { logic_.lblTeamNameClick(k); }); });
+        rows.push_back(lblTeamName_[k]);
     }
+    // The team list is one stop: the arrows move the selection as a click
+    // on the next row does.
+    rows_ = new ChoiceGroup(this, rows, ChoiceGroup::Arrows::FollowFocus);
 
     txtTeamName_ = requireControl<QLineEdit>(this, QStringLiteral("txtTeamName"));
     txtSkill_ = requireControl<QLineEdit>(this, QStringLiteral("txtSkill"));
@@ -76,9 +93,11 @@ void FrmTeamEdit::buildScreen() {
         {txtSkill_, EditBox::Skill},
         {txtCoefficient_, EditBox::Coefficient},
     };
-    for (const auto& [box, which] : boxes)
+    for (const auto& [box, which] : boxes) {
         connect(box, &QLineEdit::textEdited, this,
                 [this, which](const QString& text) { logic_.setText(which, text.toStdString()); });
+        box->installEventFilter(this);
+    }
     const EditBox backParts[] = {EditBox::BackRed, EditBox::BackGreen, EditBox::BackBlue};
     const EditBox foreParts[] = {EditBox::ForeRed, EditBox::ForeGreen, EditBox::ForeBlue};
     for (int i = 1; i <= 3; ++i) {
@@ -102,13 +121,34 @@ void FrmTeamEdit::buildScreen() {
     cmdSubmit_->installEventFilter(this);
 
     // The colour boxes are visited red, blue, green, as they always were.
-    QWidget* const order[] = {cmbCountry_,       cmbDivision_,      txtTeamName_,
-                              txtSkill_,         txtCoefficient_,   txtBackColour_[1],
-                              txtBackColour_[3], txtBackColour_[2], txtForeColour_[1],
-                              txtForeColour_[3], txtForeColour_[2], cmdSubmit_};
+    QWidget* const order[] = {cmbCountry_,       cmbDivision_,      rows_->members().front(),
+                              txtTeamName_,      txtSkill_,         txtCoefficient_,
+                              txtBackColour_[1], txtBackColour_[3], txtBackColour_[2],
+                              txtForeColour_[1], txtForeColour_[3], txtForeColour_[2],
+                              cmdSubmit_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+    nameControls();
     cmbCountry_->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTeamEdit::nameControls() {
+    // The boxes' captions stand beside them as plain labels; a screen reader
+    // hears the caption with the box.
+    cmbCountry_->setAccessibleName(QStringLiteral("Country"));
+    cmbDivision_->setAccessibleName(QStringLiteral("Division"));
+    txtTeamName_->setAccessibleName(QStringLiteral("Team Name"));
+    txtSkill_->setAccessibleName(QStringLiteral("Team Skill"));
+    txtCoefficient_->setAccessibleName(QStringLiteral("Team Size"));
+    const char* const parts[] = {"", "Red", "Green", "Blue"};
+    for (int i = 1; i <= 3; ++i) {
+        txtBackColour_[i]->setAccessibleName(
+            QStringLiteral("Back Colour, %1 (0-255)").arg(QLatin1String(parts[i])));
+        txtForeColour_[i]->setAccessibleName(
+            QStringLiteral("Font Colour, %1 (0-255)").arg(QLatin1String(parts[i])));
+    }
+    shpBackColour_->setAccessibleName(QStringLiteral("Back Colour"));
+    shpForeColour_->setAccessibleName(QStringLiteral("Font Colour"));
 }
 
 bool FrmTeamEdit::startUp() {
@@ -147,6 +187,18 @@ template <class F> void FrmTeamEdit::forward(F&& call) {
 }
 
 bool FrmTeamEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Enter in a box submits as the button does. It acts on the press,
+        // as a box's own Enter does, and a held key submits once: every
+        // repeat would show its message again.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (!key->isAutoRepeat())
+                forward([&] { logic_.SubmitTeam(); });
+            return true;
+        }
+    }
     if (watched == cmdSubmit_) {
         if (event->type() == QEvent::MouseButtonPress && skipSubmitClick_) {
             // The press that took the focus arrives right after the focus
@@ -223,6 +275,17 @@ void FrmTeamEdit::render() {
             skill->setVisible(row.visible);
         }
     }
+
+    const int selected = logic_.selection().TeamNo;
+    for (int k = 1; k <= kEditorRows; ++k) {
+        const EditorRowView& row = v.rows[static_cast<size_t>(k)];
+        const QString name =
+            toQString(row.name) + QStringLiteral(", skill ") + toQString(row.skill);
+        if (lblTeamName_[k]->accessibleName() != name)
+            lblTeamName_[k]->setAccessibleName(name);
+        setAccessibleChecked(lblTeamName_[k], true, k == selected);
+    }
+    rows_->setCurrent(selected - 1);
 
     applyText(txtTeamName_, v.txtTeamName);
     applyText(txtSkill_, v.txtSkill);

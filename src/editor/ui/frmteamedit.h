@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace kickdeck {
 
+class ChoiceGroup;
 class HoverCommand;
 class Label;
 class ShapeBox;
@@ -48,6 +49,7 @@ class FrmTeamEdit : public ScreenWindow {
 
   private:
     void buildScreen();
+    void nameControls();
     void loadPictures(const std::filesystem::path& folder);
     template <class F> void forward(F&& call);
     void colourBoxLeft(int which, Qt::FocusReason reason);
@@ -75,6 +77,7 @@ class FrmTeamEdit : public ScreenWindow {
     ShapeBox* shpBackColour_ = nullptr;
     ShapeBox* shpForeColour_ = nullptr;
     HoverCommand* cmdSubmit_ = nullptr;
+    ChoiceGroup* rows_ = nullptr;
 
     std::optional<TeamEditView> shown_;
 };

@@ -1,11 +1,16 @@
 #include "match/ui/frmmatch.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "base/fileerror.h"
+#include "match/matchspeech.h"
 #include "match/ui/frmpenalty.h"
 #include "match/ui/matchlayout.h"
+#include "shell/cardnames.h"
+#include "widgets/accessibility.h"
+#include "widgets/choicegroup.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
@@ -14,7 +19,43 @@
 
 namespace kickdeck {
 
-namespace {} // namespace
+namespace {
+
+// When the big button goes away under the focus (the kick-off is taken),
+// the focus moves to the cards, the next thing to do, rather than to
+// whichever command button happens to follow it; when the button comes back
+// (the period is over) the focus on the cards goes back to it.
+class FocusToCards : public QObject {
+  public:
+    FocusToCards(QWidget* button, ChoiceGroup* cards) : QObject(button), cards_(cards) {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide && button->hasFocus() && cards_->current() >= 0) {
+            if (QWidget* card = cards_->members()[static_cast<size_t>(cards_->current())])
+                card->setFocus(Qt::OtherFocusReason);
+        } else if (event->type() == QEvent::Show && inCards(QApplication::focusWidget())) {
+            // And back to the button when the period is over.
+            button->setFocus(Qt::OtherFocusReason);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool inCards(const QWidget* widget) const {
+        for (const QPointer<QWidget>& card : cards_->members())
+            if (card && card == widget)
+                return true;
+        return false;
+    }
+
+    ChoiceGroup* cards_;
+};
+
+} // namespace
 
 // ---- Messages ----
 
@@ -96,6 +137,92 @@ void FrmMatch::buildScreen() {
         pic_[place] = requireControl<ImageBox>(this, indexedName("pic", place));
     cmdKickOff_ = requireControl<HoverCommand>(this, "cmdKickOff");
     connectControls();
+    buildKeyboard();
+}
+
+void FrmMatch::buildKeyboard() {
+    // The card places are one stop; the arrows walk them and Space or Enter
+    // turns the one that has the focus, as a click does.
+    std::vector<QWidget*> places;
+    for (int place = 1; place <= kCardPlaces; ++place)
+        places.push_back(pic_[place]);
+    auto* cards = new ChoiceGroup(this, places);
+    new FocusToCards(cmdKickOff_, cards);
+    // The cards first, as they stand above the rest; then left to right
+    // along the bottom: side 1's commands, the kick-off button, side 2's.
+    std::vector<QWidget*> order = places;
+    order.insert(order.end(), {cmdAllOut_[1], cmdPossession_[1], cmdOffside_[1]});
+    for (int k = 4; k >= 1; --k)
+        order.push_back(cmdSub_[1][k]);
+    order.insert(order.end(), {cmdTime_[1], cmdAttack_[1], cmdDefend_[1], cmdKickOff_,
+                               cmdAttack_[2], cmdDefend_[2], cmdTime_[2]});
+    for (int k = 1; k <= 4; ++k)
+        order.push_back(cmdSub_[2][k]);
+    order.insert(order.end(), {cmdOffside_[2], cmdPossession_[2], cmdAllOut_[2]});
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    // The match opens with the focus on its big button, as it always did:
+    // Space or Enter kicks off.
+    cmdKickOff_->setFocus();
+}
+
+void FrmMatch::renderSpeech(const MatchView& v, const MatchView* before) {
+    // Names follow what the screen shows; what a player must hear at once
+    // (a goal, a new line of commentary, a new turn) is announced.
+    for (int place = 1; place <= kCardPlaces; ++place) {
+        const QString name = toQString(cardPlaceName(place, v.pic[place].picture.name));
+        if (pic_[place]->accessibleName() != name)
+            pic_[place]->setAccessibleName(name);
+    }
+    for (int s = 1; s <= 2; ++s) {
+        if (!before || before->lblTeamName[s].text != v.lblTeamName[s].text) {
+            // Each side's commands say whose they are.
+            const QString team = QStringLiteral(", ") + lblTeamName_[s]->caption().trimmed();
+            for (PictureButton* button :
+                 {cmdAllOut_[s], cmdTime_[s], cmdPossession_[s], cmdOffside_[s], cmdAttack_[s],
+                  cmdDefend_[s], cmdSub_[s][1], cmdSub_[s][2], cmdSub_[s][3], cmdSub_[s][4]})
+                button->setAccessibleName(
+                    (button->toolTip().isEmpty() ? button->text() : button->toolTip()) + team);
+            // The boost bars showing tell how far the side's boost has
+            // grown; each keeps its own name, so a growing boost is one
+            // more bar rather than eight names changing.
+            for (int level = 1; level <= 8; ++level)
+                shpBoost_[s][level]->setAccessibleName(
+                    QStringLiteral("%1 boost, bar %2 of 8")
+                        .arg(lblTeamName_[s]->caption().trimmed())
+                        .arg(level));
+        }
+        const QString score = toQString(scoreText(v, s));
+        if (lblScore_[s]->accessibleName() != score) {
+            lblScore_[s]->setAccessibleName(score);
+            if (before && before->lblScore[s].text != v.lblScore[s].text)
+                announce(lblScore_[s]);
+        }
+        const QString controller = v.picUser[s].name == "Human.gif"
+                                       ? QStringLiteral("Human controlled")
+                                       : QStringLiteral("Computer controlled");
+        if (picUser_[s]->accessibleName() != controller)
+            picUser_[s]->setAccessibleName(controller);
+    }
+    for (int line = 1; line <= 3; ++line)
+        if (before && before->lblCommentary[line].text != v.lblCommentary[line].text &&
+            !v.lblCommentary[line].text.empty())
+            announce(lblCommentary_[line]);
+    for (int i = 0; i < 5; ++i) {
+        const QString count =
+            countTitles_[i]->caption() + QStringLiteral(": ") + counts_[i]->caption();
+        if (counts_[i]->accessibleName() != count)
+            counts_[i]->setAccessibleName(count);
+    }
+    const QString period = QStringLiteral("Period ") + lblHalfNo_->caption();
+    if (lblHalfNo_->accessibleName() != period)
+        lblHalfNo_->setAccessibleName(period);
+    const QString turn = toQString(turnText(engine_.state(), v));
+    if (shpBigScreen_->accessibleName() != turn) {
+        shpBigScreen_->setAccessibleName(turn);
+        if (!turn.isEmpty())
+            announce(shpBigScreen_);
+    }
 }
 
 void FrmMatch::connectControls() {
@@ -179,6 +306,10 @@ void FrmMatch::tickTimerAIRun() {
 void FrmMatch::onPreviewKey(QKeyEvent* event) {
     const QString text = event->text();
     if (text.isEmpty() || !isEnabled())
+        return;
+    // Ctrl+P is not a typed P (and Ctrl+Q is the game's quit), whatever
+    // character the platform reports with it.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
         return;
     const char32_t typed = text.toUcs4().value(0);
     // The key still reaches the control that has the focus, as the design's
@@ -396,6 +527,8 @@ void FrmMatch::renderAll(bool force) {
     syncTimer(timerAIRun_, v.timerAIRun, before && before->timerAIRunStarts != v.timerAIRunStarts);
     if (!before || before->enabled != v.enabled)
         setEnabled(v.enabled);
+
+    renderSpeech(v, before);
 
     const bool openPenalty = v.penaltyRequested && !penalty_;
     const bool closeNow = v.closeRequested;

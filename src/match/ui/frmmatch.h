@@ -79,6 +79,8 @@ class FrmMatch : public ScreenWindow, private PenaltyReturn {
 
     void buildScreen();
     void connectControls();
+    void buildKeyboard();
+    void renderSpeech(const MatchView& v, const MatchView* before);
     void loadMatch();
     void failOpen(const std::string& text);
     void renderAll(bool force);

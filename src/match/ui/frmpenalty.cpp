@@ -4,6 +4,7 @@
 
 #include "base/fileerror.h"
 #include "match/ui/penaltylayout.h"
+#include "widgets/accessibility.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
@@ -148,16 +149,23 @@ void FrmPenalty::renderAll(bool force) {
     }
     if (!before || before->InfoText != v.InfoText)
         lblInfo_->setCaption(text(v.InfoText));
-    if (!before || before->InstructText != v.InstructText)
+    if (!before || before->InstructText != v.InstructText) {
         lblInstruct_->setCaption(text(v.InstructText));
+        // What to press next, and what came of the kick, are heard at once.
+        if (before && !v.InstructText.empty())
+            announce(lblInstruct_);
+    }
     for (int s = 1; s <= 2; ++s) {
         if (!before || before->ScoreText[s - 1] != v.ScoreText[s - 1])
             lblScore_[s]->setCaption(text(v.ScoreText[s - 1]));
         if (!before || before->ScoresVisible != v.ScoresVisible)
             lblScore_[s]->setVisible(v.ScoresVisible);
     }
-    if (!before || before->ResultText != v.ResultText)
+    if (!before || before->ResultText != v.ResultText) {
         lblResult_->setCaption(text(v.ResultText));
+        if (before && !v.ResultText.empty())
+            announce(lblResult_);
+    }
     if (!before || before->KickCaption != v.KickCaption)
         cmdKick_->setCaption(text(v.KickCaption));
     if (force || v.KickPicture != shownKickPicture_) {

@@ -30,6 +30,7 @@ FrmReadme::FrmReadme(const ShellState& shell, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("Browser"));
+    browser_->setAccessibleName(QStringLiteral("Readme"));
     browser_->setGeometry(TwipsRect{0, 0, 12175, 8520}.pixels());
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &FrmReadme::follow);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "base/fileerror.h"
+#include "shell/cardnames.h"
 #include "shell/ui/skinselectlayout.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -23,12 +24,12 @@ void FrmSkinSelect::Preview::clear() {
 }
 
 bool FrmSkinSelect::Preview::load(int number, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    QImage image;
+    try {
+        image = loadPictureFile(file);
+    } catch (const FileError&) {
         return false;
-    QImage image(QString::fromStdString(file.string()));
-    if (image.isNull())
-        return false;
+    }
     // Converted once here, so the boxes paint without converting.
     images_[static_cast<size_t>(number)] =
         image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -60,12 +61,22 @@ FrmSkinSelect::FrmSkinSelect(ShellState& shell, Messages& messages, QWidget* par
     lblError_ = requireControl<Label>(this, QStringLiteral("lblError"));
     cmdBack_ = requireControl<HoverCommand>(this, QStringLiteral("cmdBack"));
     for (int no = 1; no <= kCardsetPictureCount; ++no) {
-        if (no <= kCardsetPictureBoxes)
-            pic_[static_cast<size_t>(no)] = requireControl<ImageBox>(this, skinPictureControl(no));
-        else
-            commands_[static_cast<size_t>(no)] =
+        QWidget* shown = nullptr;
+        if (no <= kCardsetPictureBoxes) {
+            shown = pic_[static_cast<size_t>(no)] =
+                requireControl<ImageBox>(this, skinPictureControl(no));
+        } else {
+            // The command pictures are previews like the cards, not
+            // commands: they take no focus.
+            shown = commands_[static_cast<size_t>(no)] =
                 requireControl<PictureButton>(this, skinPictureControl(no));
+            shown->setFocusPolicy(Qt::NoFocus);
+        }
+        shown->setAccessibleName(toQString(
+            "Preview, " + cardPictureTitle(cardsetPictureFiles()[static_cast<size_t>(no)])));
     }
+    cmbSkinSelect_->setAccessibleName(QStringLiteral("Cardset"));
+    setTabOrder(cmbSkinSelect_, cmdBack_);
 
     // Every pick from the list counts, the entry on show too, so a cardset
     // mended on disk can be tried again.
@@ -154,8 +165,12 @@ QString FrmSkinSelect::fittedText(const QString& text, const QFont& font, const 
 void FrmSkinSelect::showFitted(Label* label, const QString& text) {
     const QString shown = fittedText(text, label->font(), label->contentsRect().size());
     label->setCaption(shown);
-    // The whole text is always at hand when the label cannot show it.
+    // The whole text is always at hand when the label cannot show it, and
+    // a screen reader reads it whole.
     label->setToolTip(shown == text ? QString() : text);
+    const QString spoken = shown == text ? QString() : text;
+    if (label->accessibleName() != spoken)
+        label->setAccessibleName(spoken);
 }
 
 void FrmSkinSelect::render() {

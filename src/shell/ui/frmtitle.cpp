@@ -1,6 +1,5 @@
 #include "shell/ui/frmtitle.h"
 
-#include "base/fileerror.h"
 #include "shell/ui/titlelayout.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
@@ -33,17 +32,12 @@ HoverCommand* FrmTitle::button(const char* designName) const {
 
 void FrmTitle::loadPictures(const ShellState& shell) {
     const std::filesystem::path folder = shell.PicturesFolder;
-    auto attempt = [this](auto&& load) {
-        try {
-            load();
-        } catch (const FileError& error) {
-            loadErrors_.push_back(error.what());
-        }
-    };
+    auto attempt = [this](auto&& load) { attemptPictureLoad(loadErrors_, load); };
     attempt([&] { setBackgroundPicture(loadPicture(folder, QStringLiteral("Back1.jpg"))); });
     attempt([&] {
-        findControl<ImageBox>(this, QStringLiteral("imgTitle"))
-            ->setPicture(loadPicture(folder, QStringLiteral("title.gif")));
+        auto* picture = findControl<ImageBox>(this, QStringLiteral("imgTitle"));
+        picture->setAccessibleName(QStringLiteral("KICKDECK 2004"));
+        picture->setPicture(loadPicture(folder, QStringLiteral("title.gif")));
     });
     attempt([&] {
         // One picture for all six buttons, loaded once.

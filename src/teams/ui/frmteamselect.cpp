@@ -1,7 +1,8 @@
 #include "teams/ui/frmteamselect.h"
 
-#include "base/fileerror.h"
 #include "teams/ui/teamselectlayout.h"
+#include "widgets/accessibility.h"
+#include "widgets/choicegroup.h"
 #include "widgets/hovercommand.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
@@ -39,27 +40,49 @@ FrmTeamSelect::FrmTeamSelect(const ShellState& shell, const ChampionshipChoice& 
     lblSkill_ = requireControl<Label>(this, QStringLiteral("lblSkill"));
     shpShirt_ = requireControl<ShapeBox>(this, QStringLiteral("shpShirt"));
     shpShorts_ = requireControl<ShapeBox>(this, QStringLiteral("shpShorts"));
+    shpShirt_->setAccessibleName(QStringLiteral("Shirt colour"));
+    shpShorts_->setAccessibleName(QStringLiteral("Shorts colour"));
     cmdBack_ = requireControl<HoverCommand>(this, QStringLiteral("cmdBack"));
     cmdConfirm_ = requireControl<HoverCommand>(this, QStringLiteral("cmdConfirm"));
     connect(cmdConfirm_, &HoverCommand::Click, this, [this] { after(logic_.cmdConfirmClick()); });
     connect(cmdBack_, &HoverCommand::Click, this, [this] { after(logic_.cmdBackClick()); });
 
+    buildKeyboard();
+
     loadPictures(shell.PicturesFolder);
     logic_.Load();
     render();
+    teams_->setCurrent(0);
     // Only once the load has succeeded: a screen that failed is simply
     // destroyed by its opener.
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+void FrmTeamSelect::buildKeyboard() {
+    // Down the division column as it stands on screen (division 1 at the
+    // foot), then down the teams, then the two buttons along the bottom.
+    std::vector<QWidget*> leagues;
+    for (int i : {2, 3, 4, 5, 6, 1})
+        leagues.push_back(lblLeague_[static_cast<size_t>(i)]);
+    std::vector<QWidget*> teams;
+    for (int i = 1; i <= TeamSelection::kTeamLabels; ++i)
+        teams.push_back(lblTeam_[static_cast<size_t>(i)]);
+    std::vector<QWidget*> order = leagues;
+    order.insert(order.end(), teams.begin(), teams.end());
+    order.push_back(cmdBack_);
+    order.push_back(cmdConfirm_);
+    leagues_ = new ChoiceGroup(this, std::move(leagues));
+    teams_ = new ChoiceGroup(this, std::move(teams));
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (int i = 1; i <= TeamSelection::kLeagueLabels; ++i)
+        setAccessibleChecked(lblLeague_[static_cast<size_t>(i)], true, false, true);
+    // The screen still opens with the focus on Back, where it always was.
+    cmdBack_->setFocus();
+}
+
 void FrmTeamSelect::loadPictures(const std::filesystem::path& folder) {
-    auto attempt = [this](auto&& load) {
-        try {
-            load();
-        } catch (const FileError& error) {
-            loadErrors_.push_back(error.what());
-        }
-    };
+    auto attempt = [this](auto&& load) { attemptPictureLoad(loadErrors_, load); };
     attempt([&] { setBackgroundPicture(loadPicture(folder, QStringLiteral("Back1.jpg"))); });
     attempt([&] {
         const HoverPicture back = HoverPicture::load(folder, QStringLiteral("OptionBack.bmp"));
@@ -83,6 +106,11 @@ void FrmTeamSelect::render() {
         Label* label = lblLeague_[static_cast<size_t>(i)];
         label->setCaption(toQString(spec.caption));
         label->setVisible(spec.visible);
+        // The division whose teams are listed reads as the checked one.
+        const bool onShow = i == logic_.CurrentDivision();
+        setAccessibleChecked(label, true, onShow, true);
+        if (onShow)
+            leagues_->setCurrent(i == 1 ? 5 : i - 2);
     }
     for (int i = 1; i <= TeamSelection::kTeamLabels; ++i) {
         const TeamSelectLabel& spec = v.lblTeam[static_cast<size_t>(i)];
@@ -98,6 +126,18 @@ void FrmTeamSelect::render() {
         if (!icon.empty())
             box->setPicture(icon == "Human.gif" ? humanIcon_ : cpuIcon_);
         box->setVisible(!icon.empty());
+        // A screen reader hears the icon with the team: who plays it.
+        const QString controller = icon.empty()          ? QString()
+                                   : icon == "Human.gif" ? QStringLiteral("human controlled")
+                                                         : QStringLiteral("computer controlled");
+        if (box->accessibleName() != controller)
+            box->setAccessibleName(controller);
+        const QString name = controller.isEmpty()
+                                 ? label->caption()
+                                 : label->caption() + QStringLiteral(", ") + controller;
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
+        setAccessibleChecked(label, true, !icon.empty());
     }
     lblPlayerNumber_->setCaption(toQString(v.lblPlayerNumber));
     lblChosenTeam_->setCaption(toQString(v.lblChosenTeam));

@@ -14,6 +14,7 @@
 namespace kickdeck {
 
 class HoverCommand;
+class ChoiceGroup;
 class ImageBox;
 class Label;
 class ShapeBox;
@@ -42,6 +43,7 @@ class FrmTeamSelect : public ScreenWindow {
     void finished(kickdeck::TeamSelectNext next);
 
   private:
+    void buildKeyboard();
     void loadPictures(const std::filesystem::path& folder);
     void after(TeamSelectNext next);
 
@@ -60,6 +62,8 @@ class FrmTeamSelect : public ScreenWindow {
     ShapeBox* shpShorts_ = nullptr;
     HoverCommand* cmdBack_ = nullptr;
     HoverCommand* cmdConfirm_ = nullptr;
+    ChoiceGroup* leagues_ = nullptr;
+    ChoiceGroup* teams_ = nullptr;
 };
 
 } // namespace kickdeck

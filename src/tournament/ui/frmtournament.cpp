@@ -113,6 +113,14 @@ void FrmTournament::buildScreen() {
     lblEndMessage_ = requireControl<Label>(this, QStringLiteral("lblEndMessage"));
     // Enter and Space drive the championship from the start.
     cmdPlayNext_->setFocus();
+    // Tab reads the buttons as the screen stands: the group view's Previous
+    // and Next at mid-height, the list's Up and Down, then the bottom row.
+    QWidget* const order[] = {cmdPrevious_, cmdNext_, cmdUp_,       cmdDown_,
+                              cmdGroups_,   cmdQuit_, cmdPlayNext_, cmdSkip_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    shpMarker_->setAccessibleName(QStringLiteral("Next match"));
+    picTrophy_->setAccessibleName(QStringLiteral("Trophy"));
 
     // The two buttons that can leave the screen tell the navigator; the
     // others only change what is shown.
@@ -152,13 +160,7 @@ void FrmTournament::buildScreen() {
 }
 
 void FrmTournament::loadPictures() {
-    auto attempt = [this](auto&& load) {
-        try {
-            load();
-        } catch (const FileError& error) {
-            loadErrors_.push_back(error.what());
-        }
-    };
+    auto attempt = [this](auto&& load) { attemptPictureLoad(loadErrors_, load); };
     attempt(
         [&] { setBackgroundPicture(loadPicture(picturesFolder_, QStringLiteral("Back2.jpg"))); });
     attempt([&] {
@@ -253,6 +255,35 @@ void FrmTournament::showTrophy(const std::string& name) {
     }
 }
 
+void FrmTournament::nameRows(const TournamentView& v) {
+    // A row of the list or the table is several labels side by side; a
+    // screen reader hears each row whole from its team's label: the
+    // fixture with its score, or the team with its position and counts.
+    auto rename = [](Label* label, const QString& name) {
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
+    };
+    for (int i = 1; i <= 16; ++i) {
+        const QString score = toQString(v.lblScore[i].text).trimmed();
+        // "-" stands for a score not played yet and is not read out.
+        const bool played = !score.isEmpty() && score != QLatin1String("-");
+        rename(lblTeamName_[i], toQString(v.lblTeamName[i].text).trimmed() +
+                                    (played ? QStringLiteral(" ") + score : QString()));
+    }
+    for (int r = 1; r <= 5; ++r) {
+        const GroupTableRowView& row = v.tableRows[r];
+        QString name = tableRows_[r].lblPos->caption() + QStringLiteral(". ") +
+                       toQString(row.lblGroupTeam.text);
+        // The column titles are letters; spoken, they are words.
+        static const char* const kSpoken[] = {"played", "won",     "drawn", "lost",
+                                              "for",    "against", "points"};
+        for (int c = 0; c < 7; ++c)
+            name += QStringLiteral(", ") + QLatin1String(kSpoken[c]) + QStringLiteral(" ") +
+                    toQString(row.values[c]);
+        rename(tableRows_[r].lblGroupTeam, name);
+    }
+}
+
 void FrmTournament::renderAll(bool force) {
     if (!loaded_)
         return;
@@ -317,6 +348,7 @@ void FrmTournament::renderAll(bool force) {
     applyLabelView(lblEndMessage_, v.lblEndMessage, was(&TournamentView::lblEndMessage));
     applyVisible(picTrophy_, v.picTrophyVisible, was(&TournamentView::picTrophyVisible));
     const bool newTrophy = !before || before->trophyPicture != v.trophyPicture;
+    nameRows(v);
     // Marked as shown before the trophy is loaded: its error box runs the
     // event loop, and a render from there must find this view drawn.
     shown_ = v;

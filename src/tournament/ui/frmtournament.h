@@ -61,6 +61,7 @@ class FrmTournament : public ScreenWindow {
     void buildScreen();
     void loadPictures();
     void renderAll(bool force);
+    void nameRows(const TournamentView& v);
     void showTrophy(const std::string& name);
     template <class F> void forward(F&& call);
     // A press that may leave the screen: forwarded, drawn, and when the last

@@ -6,6 +6,7 @@
 #include "base/fileerror.h"
 #include "tournament/stageplan.h"
 #include "tournament/ui/tournamentselectlayout.h"
+#include "widgets/choicegroup.h"
 #include "widgets/imagebox.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -36,12 +37,23 @@ FrmTournamentSelect::FrmTournamentSelect(const ShellState& shell, ChampionshipVa
         chkRandomize_->setFocus(Qt::MouseFocusReason);
         chkRandomize_->toggle();
     });
+    chkRandomize_->setAccessibleName(text->caption());
+    std::vector<QWidget*> options;
     for (int n = 1; n <= 2; ++n) {
         auto* option = findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n));
         Q_ASSERT(option);
         option->setCursor(Qt::PointingHandCursor);
+        option->setAccessibleName(championshipName(n));
         connect(option, &ImageBox::clicked, this, [this, n] { imgOptionClick(n); });
+        options.push_back(option);
     }
+    // The two pictures side by side are one stop, the box below them the next.
+    new ChoiceGroup(this, options);
+    setTabOrder(options.front(), options.back());
+    setTabOrder(options.back(), chkRandomize_);
+    // The box keeps the focus it had when it was the only control to take
+    // it: Space ticks it, as before.
+    chkRandomize_->setFocus();
     connect(this, &ScreenWindow::closing, this, [this](QCloseEvent* event) {
         event->accept();
         if (!choiceMade_)
@@ -50,15 +62,24 @@ FrmTournamentSelect::FrmTournamentSelect(const ShellState& shell, ChampionshipVa
     loadPictures(shell.PicturesFolder);
 }
 
+QString FrmTournamentSelect::championshipName(int n) const {
+    // The picture shows the championship its line of the list starts; the
+    // list is read again, and checked, only when the picture is chosen.
+    try {
+        const std::string name = readChampionship(programFolder_, n).ReservedText;
+        if (!name.empty())
+            return toQString(name);
+    } catch (const FileError&) {
+    }
+    return QStringLiteral("Championship %1").arg(n);
+}
+
 void FrmTournamentSelect::loadPictures(const std::filesystem::path& folder) {
-    for (int n = 1; n <= 2; ++n) {
-        try {
+    for (int n = 1; n <= 2; ++n)
+        attemptPictureLoad(loadErrors_, [&] {
             findControl<ImageBox>(this, indexedName(QStringLiteral("imgOption"), n))
                 ->setPicture(loadPicture(folder, QStringLiteral("ValoIcon%1.jpg").arg(n)));
-        } catch (const FileError& error) {
-            loadErrors_.push_back(error.what());
-        }
-    }
+        });
 }
 
 void FrmTournamentSelect::imgOptionClick(int n) {

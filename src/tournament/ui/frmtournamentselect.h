@@ -45,6 +45,7 @@ class FrmTournamentSelect : public ScreenWindow {
 
   private:
     void imgOptionClick(int n);
+    QString championshipName(int n) const;
     void loadPictures(const std::filesystem::path& folder);
 
     std::filesystem::path programFolder_;
