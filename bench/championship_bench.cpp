@@ -45,7 +45,9 @@ void prepare(const test::TempFolder& scratch, const ChampionshipValues& values) 
     writeEntrantsFile(scratch.path(), entrants);
 }
 
-void BM_WholeQualifyingAndFinals(benchmark::State& state) {
+// One whole championship per iteration; `keeping` writes the kept file
+// after every result, matchday and stage, as the game's screen does.
+void wholeQualifyingAndFinals(benchmark::State& state, bool keeping) {
     test::TempFolder scratch;
     ChampionshipValues values;
     chooseChampionship(values, readChampionship(builtGameFolder(), 2), state.range(0) != 0);
@@ -57,6 +59,7 @@ void BM_WholeQualifyingAndFinals(benchmark::State& state) {
     long long fixtures = 0;
     for (auto _ : state) {
         Championship championship(scratch.path(), values, random, messages);
+        championship.setKeeping(keeping);
         championship.setFixtureObserver([&](const FixtureReport&) { ++fixtures; });
         if (!championship.load()) {
             state.SkipWithError(messages.last.c_str());
@@ -67,14 +70,57 @@ void BM_WholeQualifyingAndFinals(benchmark::State& state) {
             next = championship.cmdPlayNextClick();
         benchmark::DoNotOptimize(championship.view().lblEndMessage.text.data());
     }
+    if (!messages.last.empty())
+        state.SkipWithError(messages.last.c_str());
     state.counters["fixtures"] =
         benchmark::Counter(static_cast<double>(fixtures), benchmark::Counter::kAvgIterations);
+}
+
+void BM_WholeQualifyingAndFinals(benchmark::State& state) {
+    wholeQualifyingAndFinals(state, false);
 }
 // Argument: the randomize-groups option (0 off, 1 on).
 BENCHMARK(BM_WholeQualifyingAndFinals)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void BM_WholeQualifyingAndFinalsKept(benchmark::State& state) {
+    wholeQualifyingAndFinals(state, true);
+}
+BENCHMARK(BM_WholeQualifyingAndFinalsKept)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// Writing the kept file once, as after a fixture: the 51-team championship
+// in its qualifying groups (every slot, table line and team in the file),
+// through the durable writer.
+void BM_KeepAfterAFixture(benchmark::State& state) {
+    test::TempFolder scratch;
+    ChampionshipValues values;
+    chooseChampionship(values, readChampionship(builtGameFolder(), 2), false);
+    prepare(scratch, values);
+    SystemRandom random(2004);
+    QuietMessages messages;
+    Championship championship(scratch.path(), values, random, messages);
+    if (!championship.load()) {
+        state.SkipWithError(messages.last.c_str());
+        return;
+    }
+    for (int press = 0; press < 30; ++press)
+        championship.cmdPlayNextClick();
+    championship.setKeeping(true);
+    for (auto _ : state)
+        championship.keep();
+    if (!messages.last.empty())
+        state.SkipWithError(messages.last.c_str());
+}
+BENCHMARK(BM_KeepAfterAFixture)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 

@@ -9,8 +9,10 @@
 // the state rendered and the changed controls repainted. Opening is Continue
 // on team selection until the championship screen has painted: the entrants
 // written and read back, stage 1 started, the controls built, the pictures
-// loaded and the first frame painted. Targets: a median under one 60 Hz
-// frame (16 ms) per press, under 100 ms to open.
+// loaded and the first frame painted. Continuing is "Start VALO 2004" with
+// a kept championship and Yes until the screen has painted. Targets: a
+// median under one 60 Hz frame (16 ms) per press, under 100 ms to open and
+// to continue.
 
 #include <algorithm>
 #include <chrono>
@@ -156,13 +158,44 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "note: %zu message(s), the first: %s\n", messages.asked.size(),
                      messages.asked[0].text.c_str());
 
+    // "Start VALO 2004" on the title with a championship kept, Yes to the
+    // question, until the championship screen has painted: the kept file
+    // read and checked against the game folder, the screen built and the
+    // championship continued where it stood.
+    if (screen) {
+        emit button(screen, "cmdQuit")->Click();
+        settle();
+    }
+    std::vector<double> continueTimes;
+    for (int run = 0; run <= opens; ++run) {
+        messages.chooseNext(Messages::Answer::Yes);
+        const auto start = Clock::now();
+        navigator.startChampionship();
+        FrmTournament* continued = navigator.tournament();
+        if (!continued) {
+            std::fprintf(stderr, "Error: the kept championship did not continue: %s\n",
+                         messages.errors().empty() ? "?" : messages.errors()[0].c_str());
+            return 1;
+        }
+        paintNow(*continued);
+        if (run > 0)
+            continueTimes.push_back(millis(Clock::now() - start));
+        settle();
+        emit button(continued, "cmdQuit")->Click();
+        settle();
+    }
+
     const Summary open = summarise(openTimes);
+    const Summary resumed = summarise(continueTimes);
     const Summary press = summarise(pressTimes);
     std::printf("{\n  \"open_from_continue_ms\": {\"runs\": %d, \"median\": %.2f, \"p90\": %.2f, "
                 "\"max\": %.2f, \"target\": 100},\n",
                 static_cast<int>(openTimes.size()), open.median, open.p90, open.max);
     std::printf("  \"play_next_computer_fixture_ms\": {\"runs\": %d, \"median\": %.3f, \"p90\": "
-                "%.3f, \"max\": %.3f, \"target\": 16}\n}\n",
+                "%.3f, \"max\": %.3f, \"target\": 16},\n",
                 static_cast<int>(pressTimes.size()), press.median, press.p90, press.max);
-    return open.median < 100 && press.median < 16 ? 0 : 2;
+    std::printf("  \"continue_from_yes_ms\": {\"runs\": %d, \"median\": %.2f, \"p90\": %.2f, "
+                "\"max\": %.2f, \"target\": 100}\n}\n",
+                static_cast<int>(continueTimes.size()), resumed.median, resumed.p90, resumed.max);
+    return open.median < 100 && press.median < 16 && resumed.median < 100 ? 0 : 2;
 }

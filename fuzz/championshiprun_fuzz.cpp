@@ -18,20 +18,6 @@ using namespace kickdeck;
 
 namespace {
 
-class RecordingMessages : public Messages {
-  public:
-    void error(const std::string& text) override {
-        KICKDECK_FUZZ_CHECK(text.size() < 1200);
-        // A level tie where a winner is needed is told and the stage goes
-        // on; anything else means the check let a broken structure through.
-        if (text != "Error, draw found when win expected") {
-            std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
-            std::abort();
-        }
-    }
-    bool question(const std::string&, const std::string&) override { return false; }
-};
-
 // Teams 1 to 51 of International, ten to a division, written once.
 const fuzz::ScratchFolder& gameFolder() {
     static fuzz::ScratchFolder folder;
@@ -86,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
     const int stageCount = static_cast<int>(stages.size()) - 1;
     SystemRandom random(size);
-    RecordingMessages messages;
+    fuzz::LevelTieOnlyMessages messages;
     Championship championship(
         folder.path(), ChampionshipValues{baseName, "Cup.gif", stageCount, teamCount, randomize},
         random, messages);

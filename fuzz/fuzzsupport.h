@@ -18,6 +18,7 @@
 
 #include "base/fileerror.h"
 #include "base/itemfile.h"
+#include "base/messages.h"
 
 namespace kickdeck::fuzz {
 
@@ -57,6 +58,22 @@ template <class Read> void expectReadOrRefusal(Read&& read) {
         checkMessage(error);
     }
 }
+
+// The boxes a championship played through by a target may show: a level
+// tie where a winner is due is told and the stage goes on; any other
+// message means a reader or check let through what the championship cannot
+// take, and stops the run.
+class LevelTieOnlyMessages : public Messages {
+  public:
+    void error(const std::string& text) override {
+        KICKDECK_FUZZ_CHECK(text.size() < 1200);
+        if (text != "Error, draw found when win expected") {
+            std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
+            std::abort();
+        }
+    }
+    bool question(const std::string&, const std::string&) override { return false; }
+};
 
 // A scratch game folder for targets whose reader opens files by name, made
 // once per process and removed at exit.

@@ -13,6 +13,7 @@
 #include "shell/ui/frmtitle.h"
 #include "teams/ui/frmteamselect.h"
 #include "tournament/championshiplist.h"
+#include "tournament/keptchampionship.h"
 #include "tournament/ui/frmtournament.h"
 #include "tournament/ui/frmtournamentselect.h"
 #include "widgets/hovercommand.h"
@@ -196,6 +197,15 @@ void Navigator::startChampionship() {
     }
     if (!title_ || tournamentSelect_)
         return;
+    // A championship in progress is offered first; No goes on to the
+    // choice of a new one, which replaces it only once it has started.
+    ContinueOffer offer = offerKeptChampionship(shell_.ProgramFolder, messages_);
+    if (offer.choice == ContinueOffer::Choice::Back)
+        return;
+    if (offer.choice == ContinueOffer::Choice::Continue) {
+        openKeptChampionship(*offer.kept);
+        return;
+    }
     auto* select = new FrmTournamentSelect(shell_, championship_, messages_);
     tournamentSelect_ = select;
     watch(select);
@@ -338,7 +348,8 @@ void Navigator::matchClosedByUser() {
         if (teamSelect_)
             return;
     }
-    // A championship whose match is left is lost with it.
+    // The championship was kept before this fixture, so closing its window
+    // now loses nothing: continued, it plays the fixture again.
     unload(tournament_);
     if (!quitting_)
         loadTitle();
@@ -355,12 +366,28 @@ void Navigator::openChampionship() {
         unload(teamSelect_);
         return;
     }
+    showChampionship(screen);
+    unload(teamSelect_);
+}
+
+void Navigator::showChampionship(FrmTournament* screen) {
     tournament_ = screen;
     watch(screen);
     connect(screen, &FrmTournament::next, this, &Navigator::championshipNext);
     bringToFront(screen);
     reportLoadErrors(screen->loadErrors());
-    unload(teamSelect_);
+}
+
+void Navigator::openKeptChampionship(const KeptChampionship& kept) {
+    championship_ = kept.values;
+    auto* screen = new FrmTournament(shell_, championship_, random_, messages_, &kept);
+    if (!screen->isLoaded()) {
+        // Told already; the title is still there to go on from.
+        delete screen;
+        return;
+    }
+    showChampionship(screen);
+    unload(title_);
 }
 
 void Navigator::championshipNext(ChampionshipNext next) {

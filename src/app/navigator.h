@@ -25,6 +25,7 @@ class FrmTeamSelect;
 class FrmTitle;
 class FrmTournament;
 class FrmTournamentSelect;
+struct KeptChampionship;
 
 // Owns the game's windows and carries the screen flow: every screen is
 // created afresh when it is shown and destroyed when it is unloaded, and the
@@ -84,6 +85,8 @@ class Navigator : public QObject, public MatchHost {
     void openMatch();
     void championshipChosen();
     void openChampionship();
+    void openKeptChampionship(const KeptChampionship& kept);
+    void showChampionship(FrmTournament* screen);
     void championshipNext(ChampionshipNext next);
     void openChampionshipMatch();
     void reportLoadErrors(const std::vector<std::string>& errors);

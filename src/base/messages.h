@@ -13,6 +13,13 @@ class Messages {
     virtual void error(const std::string& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(const std::string& title, const std::string& text) = 0;
+
+    enum class Answer { Yes, No, Cancel };
+    // A Yes/No/Cancel question; Escape and the close box answer Cancel. A
+    // kind of box that has no Cancel asks Yes/No.
+    virtual Answer questionWithCancel(const std::string& title, const std::string& text) {
+        return question(title, text) ? Answer::Yes : Answer::No;
+    }
 };
 
 // Messages for a run no player watches (benchmarks, fuzzing): errors go

@@ -75,6 +75,23 @@ void SystemRandom::reseed() {
         state_[0] = 1;
 }
 
+bool SystemRandom::saveState(RandomState& state) const {
+    for (int i = 0; i < 4; ++i)
+        state.words[i] = state_[i];
+    state.reseeds = reseeds_;
+    return true;
+}
+
+bool SystemRandom::restoreState(const RandomState& state) {
+    // xoshiro256** never leaves the all-zero state and never reaches it.
+    if ((state.words[0] | state.words[1] | state.words[2] | state.words[3]) == 0)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        state_[i] = state.words[i];
+    reseeds_ = state.reseeds;
+    return true;
+}
+
 void ScriptedRandom::fallBackTo(unsigned long long seed) {
     fallback_ = std::make_unique<SystemRandom>(seed);
 }

@@ -8,6 +8,13 @@
 
 namespace kickdeck {
 
+// Where a generator stands in its sequence, so a kept championship goes on
+// with the very draws it would have had.
+struct RandomState {
+    std::uint64_t words[4] = {};
+    std::uint64_t reseeds = 0;
+};
+
 // The game's source of chance: r uniform in [0, 1). Logic takes a Random& so
 // tests can script the exact draws.
 class Random {
@@ -22,6 +29,12 @@ class Random {
 
     // The integer part of (b - a + 1) * r + a: uniform from a to b.
     int between(int a, int b);
+
+    // Where the sequence stands, for a generator that can say; a scripted
+    // one cannot, and goes on with its script.
+    virtual bool saveState(RandomState&) const { return false; }
+    // Goes on from a saved place; false when the state cannot be taken.
+    virtual bool restoreState(const RandomState&) { return false; }
 };
 
 // The process's generator, seeded once from real entropy.
@@ -31,6 +44,11 @@ class SystemRandom : public Random {
     explicit SystemRandom(unsigned long long seed); // repeatable, for the simulator and tests
     double next() override;
     void reseed() override;
+    // Only the place in the sequence moves: a generator seeded from real
+    // entropy stays one that mixes in the clock, a fixed-seed one stays
+    // repeatable.
+    bool saveState(RandomState& state) const override;
+    bool restoreState(const RandomState& state) override;
 
   private:
     std::uint64_t nextBits();

@@ -180,7 +180,7 @@ void TeamSelection::Load() {
     currentDivision_ = 1;
     chosenCount_ = 0;
     requiredCount_ = 0;
-    freeChoice_ = championship_.RandomizeGroups && championship_.BaseName == "valochamp";
+    freeChoice_ = championship_.RandomizeGroups && sameName(championship_.BaseName, "valochamp");
     ShowCountry();
 
     if (modeWord_ == "Friendly") {
@@ -363,7 +363,7 @@ void TeamSelection::writeFriendly(const std::vector<ChosenTeam>& chosen) const {
 
 void TeamSelection::writeEntrants(const std::vector<ChosenTeam>& chosen) const {
     std::vector<ChosenTeam> lines;
-    if (championship_.RandomizeGroups && championship_.BaseName != "valochampfull") {
+    if (championship_.RandomizeGroups && !sameName(championship_.BaseName, "valochampfull")) {
         lines = chosen;
     } else {
         for (const TeamRef& ref : entrantRefs_)

@@ -16,12 +16,7 @@
 
 namespace kickdeck {
 
-namespace {
-
-constexpr const char* kFullName = "valochampfull";
-constexpr const char* kFinalsName = "valochamp";
-
-} // namespace
+namespace {} // namespace
 
 Championship::Championship(std::filesystem::path programFolder, const ChampionshipValues& values,
                            Random& random, Messages& messages)
@@ -34,16 +29,12 @@ const TournamentView& Championship::view() const {
     return view_;
 }
 
-bool Championship::isFull() const {
-    return values_.BaseName == kFullName;
-}
-
 int Championship::groupSize() const {
-    return isFull() && state_.StageNo == 1 ? 5 : 4;
+    return state_.StageNo >= 1 && step().groupSize == 5 ? 5 : 4;
 }
 
 int Championship::pageStep() const {
-    return isFull() && state_.StageNo == 1 ? 20 : 16;
+    return state_.StageNo >= 1 ? step().pageStep : 16;
 }
 
 const TeamRecord& Championship::teamOf(int slot) const {
@@ -64,22 +55,12 @@ bool Championship::load() {
     try {
         // Everything the championship will need is read and checked before
         // the first stage starts, so a bad file stops it here rather than
-        // halfway through.
-        const std::string stageFile = stageFileName(values_.BaseName);
-        if (values_.StageCount < 1)
-            throw FileError(kChampionshipListName, 0, "a stage count of 1 or more");
-        if (values_.TeamCount < 2 || values_.TeamCount > kMaxSlots)
-            throw FileError(kChampionshipListName, 0,
-                            "a team count from 2 to " + std::to_string(kMaxSlots) + ", not " +
-                                std::to_string(values_.TeamCount));
-        stages_ = readStageFile(programFolder_, values_.BaseName);
-        const int stored = static_cast<int>(stages_.size()) - 1;
-        if (stored != values_.StageCount)
-            throw FileError(stageFile, 0,
-                            "holds " + std::to_string(stored) + " stages, but " +
-                                kChampionshipListName + " gives the championship " +
-                                std::to_string(values_.StageCount));
-        checkChampionshipStructure(values_.BaseName, values_.TeamCount, stages_);
+        // halfway through. The stages are planned as the select screen
+        // planned them when the championship was chosen.
+        plan_ = loadStagePlan(programFolder_, values_);
+        stages_.assign(1, StageRecord{});
+        for (int k = 1; k <= plan_.stageCount(); ++k)
+            stages_.push_back(plan_.stage(k).record);
 
         const std::vector<int> lines = readEntrants();
         std::vector<TeamRef> refs;
@@ -87,13 +68,93 @@ bool Championship::load() {
             refs.push_back(state_.Slots[static_cast<size_t>(slot)].ref());
         teams_.load(programFolder_, refs, resolvePath(programFolder_, kEntrantsFileName).string(),
                     lines);
+        entrants_.clear();
+        for (int slot = 1; slot <= values_.TeamCount; ++slot) {
+            const Entrant& e = state_.Slots[static_cast<size_t>(slot)];
+            entrants_.push_back({e.ref(), e.IsHuman, teams_.record(e.ref())});
+        }
 
         StartStage();
     } catch (const std::exception& error) {
         stop(error);
         return false;
     }
+    // The new championship replaces any kept one only now it has started.
+    keep();
     return true;
+}
+
+bool Championship::resume(const KeptChampionship& kept) {
+    try {
+        values_ = kept.values;
+        plan_ = buildStagePlan(values_, kept.stages);
+        stages_ = kept.stages;
+        entrants_ = kept.entrants;
+        teams_ = TeamBook{};
+        for (const KeptTeam& t : entrants_)
+            teams_.put(t.ref, t.record);
+        state_ = kept.state;
+        if (kept.random)
+            random_.restoreState(*kept.random);
+        restoreView();
+    } catch (const std::exception& error) {
+        stop(error);
+        return false;
+    }
+    return true;
+}
+
+void Championship::restoreView() {
+    ChampionshipState& s = state_;
+    const bool groupsShown = s.GroupsShown;
+    const int groupShown = s.GroupShown;
+    view_ = TournamentView{};
+    view_.lblRoundDesc.text = displayName(s.Stage);
+    if (step().numberedMatchdays)
+        view_.lblRoundDesc.text += " - Game " + std::to_string(s.MatchdayNo);
+    view_.cmdGroups.visible = groupsToShow();
+    ShowFixtures();
+    if (s.FixtureNo <= s.FixtureCount)
+        view_.cmdPlayNext.caption = "Play Next Match";
+    else if (s.MatchdayNo < s.MatchdayCount)
+        view_.cmdPlayNext.caption = "Next Matches";
+    else if (s.StageNo >= values_.StageCount)
+        ShowChampion();
+    else
+        view_.cmdPlayNext.caption = "Next Round";
+    if (groupsShown && view_.cmdGroups.visible) {
+        s.GroupsShown = true;
+        view_.cmdGroups.caption = "View Fixtures";
+        ShowGroups();
+        s.GroupShown = groupShown;
+        ShowGroupPage();
+    }
+    refreshSkip();
+}
+
+KeptChampionship Championship::kept() const {
+    KeptChampionship k;
+    k.values = values_;
+    k.stages = stages_;
+    k.entrants = entrants_;
+    k.state = state_;
+    RandomState random;
+    if (random_.saveState(random))
+        k.random = random;
+    return k;
+}
+
+void Championship::keep() {
+    if (!keeping_ || keepFailed_ || finished_ || broken_ || skipping_ || state_.OnScreen ||
+        state_.StageNo < 1)
+        return;
+    try {
+        saveKeptChampionship(programFolder_, kept());
+    } catch (const FileError& error) {
+        keepFailed_ = true;
+        messages_.error(std::string(error.what()) +
+                        "\n\nThe championship goes on, but it cannot be kept for later.");
+    }
 }
 
 std::vector<int> Championship::readEntrants() {
@@ -116,54 +177,52 @@ void Championship::StartStage() {
         keepGroupTables();
     s.DrawBySkill = false;
     ++s.StageNo;
+    const StageStep& next = step();
 
-    if (s.StageNo == 1 && isFull()) {
+    if (next.groupSize == 5) {
         SetFixturesOf5(s);
-        if (values_.RandomizeGroups)
+        if (next.shuffleGroups)
             ShuffleGroups(s, random_);
-        s.SlotCount = 50;
     } else {
         SetFixturesOf4(s);
-        if (s.StageNo == 1 && values_.BaseName == kFinalsName && values_.RandomizeGroups)
-            s.DrawBySkill = true;
     }
+    s.DrawBySkill = next.drawBySkill;
 
     // The new stage's slots come from the one just finished, whose record
     // Stage still holds.
-    if (s.StageNo > 1) {
-        if (isFull() && s.StageNo == 2)
-            LeaveQualifyingGroups(s);
-        else if (isFull() && s.StageNo == 3)
-            LeavePlayOffs(s, messages_);
-        else if ((values_.BaseName == kFinalsName && s.StageNo == 2) ||
-                 (isFull() && s.StageNo == 4))
-            LeaveGroupsForQuarterFinals(s);
-        else if (s.Stage.IsGroupStage != 0)
-            LeaveGroups(s);
-        else
-            AdvanceWinners(s, messages_);
+    switch (next.entry) {
+    case StageEntry::FromEntrants:
+        break;
+    case StageEntry::LeaveQualifyingGroups:
+        LeaveQualifyingGroups(s);
+        break;
+    case StageEntry::LeavePlayOffs:
+        LeavePlayOffs(s, messages_);
+        break;
+    case StageEntry::QuarterFinalTable:
+        LeaveGroupsForQuarterFinals(s);
+        break;
+    case StageEntry::LeaveGroups:
+        LeaveGroups(s);
+        break;
+    case StageEntry::AdvanceWinners:
+        AdvanceWinners(s, messages_);
+        break;
     }
+    s.SlotCount = next.slotCount;
 
     s.MatchdayNo = 0;
-    s.Stage = stages_.at(static_cast<size_t>(s.StageNo));
-    if (s.Stage.SeededDraw != 0 || s.DrawBySkill)
+    s.Stage = next.record;
+    if (next.drawn())
         SeedBySkill();
     view_.lblRoundDesc.text = displayName(s.Stage);
 
-    if (groupStage())
-        s.MatchdayCount = isFull() && s.StageNo == 1 ? 10 : 3 * s.Stage.RoundRobins;
-    else
-        s.MatchdayCount = twoLegs() ? 2 : 1;
+    s.MatchdayCount = next.matchdayCount;
     // Once the groups are over their final tables can still be looked at.
     view_.cmdGroups.visible = groupsToShow();
 
     s.FixtureNo = 1;
-    if (isFull() && s.StageNo == 1)
-        s.FixtureCount = 20;
-    else if (isFull() && s.StageNo == 2)
-        s.FixtureCount = 5;
-    else
-        s.FixtureCount = s.SlotCount / 2;
+    s.FixtureCount = next.fixtureCount;
 
     StartMatchday();
 }
@@ -184,7 +243,7 @@ void Championship::StartMatchday() {
         if (s.Stage.SeededDraw != 0 || s.DrawBySkill) {
             DrawSlots();
             // The host opens the finals' first group whatever the draw gave.
-            if (isFull() && s.StageNo == 3) {
+            if (step().hostToFirstSlot) {
                 const TeamRef host{1, 1, 1};
                 for (int slot = 1; slot <= 16; ++slot)
                     if (s.Slots[static_cast<size_t>(slot)].ref() == host) {
@@ -204,8 +263,7 @@ void Championship::StartMatchday() {
 
     ShowFixtures();
 
-    if ((values_.BaseName == kFinalsName && s.StageNo == 1) ||
-        (isFull() && (s.StageNo == 1 || s.StageNo == 3)))
+    if (step().numberedMatchdays)
         view_.lblRoundDesc.text = displayName(s.Stage) + " - Game " + std::to_string(s.MatchdayNo);
     refreshSkip();
 }
@@ -391,13 +449,14 @@ void Championship::takeResult() {
             noteWhoWentOut();
         }
         refreshSkip();
-        return;
+    } else {
+        // The list turns to the page of the next fixture.
+        const int pagesBefore = (s.FixtureNo - 1) / 8;
+        s.ListTop = pageStep() * pagesBefore;
+        ShowFixtures();
+        refreshSkip();
     }
-    // The list turns to the page of the next fixture.
-    const int pagesBefore = (s.FixtureNo - 1) / 8;
-    s.ListTop = pageStep() * pagesBefore;
-    ShowFixtures();
-    refreshSkip();
+    keep();
 }
 
 // ---- The buttons that drive the championship ----
@@ -413,8 +472,13 @@ ChampionshipNext Championship::cmdPlayNextClick() {
             return stop(error);
         }
     }
-    if (s.MatchdayNo >= s.MatchdayCount && s.StageNo >= values_.StageCount)
+    if (s.MatchdayNo >= s.MatchdayCount && s.StageNo >= values_.StageCount) {
+        // The champion has been seen: there is nothing left to continue.
+        if (keeping_ && !finished_)
+            forgetKeptChampionship(programFolder_);
+        finished_ = true;
         return ChampionshipNext::ShowTitle;
+    }
     // A new matchday or stage that cannot be set up (the draw file will not
     // go to the disk) is undone whole, so the player can press again once
     // the folder takes the file.
@@ -425,6 +489,7 @@ ChampionshipNext Championship::cmdPlayNextClick() {
             StartMatchday();
         else
             StartStage();
+        keep();
     } catch (const FileError& error) {
         state_ = before;
         view_ = shown;
@@ -436,6 +501,8 @@ ChampionshipNext Championship::cmdPlayNextClick() {
 }
 
 ChampionshipNext Championship::cmdQuitClick() {
+    // Kept once more, so that it comes back with the page or group on show.
+    keep();
     return ChampionshipNext::ShowTitle;
 }
 

@@ -8,6 +8,8 @@
 #include "base/random.h"
 #include "tournament/championshiplist.h"
 #include "tournament/championshipstate.h"
+#include "tournament/keptchampionship.h"
+#include "tournament/stageplan.h"
 #include "tournament/stagerecord.h"
 #include "tournament/teambook.h"
 #include "tournament/tournamentview.h"
@@ -28,7 +30,10 @@ struct FixtureReport {
 // The running championship behind frmTournament: its state, its stage
 // cycle and what the screen shows. frmTournament forwards every event here
 // and renders view(); the navigator acts on the ChampionshipNext it gets
-// back. Nothing of it is saved: a championship that is left is lost.
+// back. With keeping on, the championship is written to its kept file after
+// every result, matchday and stage (never while a fixture is on the match
+// screen), so it can be continued with resume(); the file goes once the
+// champion has been seen.
 //
 // This is the contract between the championship logic and its screen; the
 // logic's own state (ChampionshipState and its procedures) lives beside it.
@@ -43,6 +48,20 @@ class Championship {
     // The screen's load: reads Files\TournamentTemp.kdk and starts stage 1.
     // False when the championship cannot start; the player has been told.
     bool load();
+
+    // Goes on with a kept championship exactly where it stood, the screen
+    // as it was. False when it cannot (the player has been told).
+    bool resume(const KeptChampionship& kept);
+
+    // Whether the championship is kept in the game folder (the game's
+    // screen turns it on; tests and tools keep nothing unless asked).
+    void setKeeping(bool on) { keeping_ = on; }
+    // Writes the kept file now, unless a fixture is on the match screen,
+    // the championship is over or broken, or keeping has failed before: a
+    // folder that takes no file is told once and the championship goes on.
+    void keep();
+    // Everything needed to go on in a fresh process.
+    KeptChampionship kept() const;
 
     const TournamentView& view() const;
 
@@ -79,6 +98,7 @@ class Championship {
     ChampionshipState& state() { return state_; }
     const TeamBook& teams() const { return teams_; }
     const ChampionshipValues& values() const { return values_; }
+    const StagePlan& plan() const { return plan_; }
     // True once the championship has stopped on an error; every button then
     // leads back to the title.
     bool broken() const { return broken_; }
@@ -110,7 +130,8 @@ class Championship {
     std::string MatchTitle() const;
 
   private:
-    bool isFull() const;
+    const StageStep& step() const { return plan_.stage(state_.StageNo); }
+    bool isFull() const { return plan_.qualifyingAndFinals; }
     bool twoLegs() const { return state_.Stage.TwoLegs != 0; }
     bool groupStage() const { return state_.Stage.IsGroupStage != 0; }
     const TeamRecord& teamOf(int slot) const;
@@ -123,6 +144,8 @@ class Championship {
     ChampionshipNext stop(const std::exception& error);
     void fillTeamLabel(TournamentLabel& label, int slot) const;
     void fillTeamLabel(TournamentLabel& label, const Entrant& entrant) const;
+    // The screen as the stage cycle leaves it at the state's point.
+    void restoreView();
 
     // The player's own teams (playerteams.cpp).
     bool championshipOver() const;
@@ -136,6 +159,7 @@ class Championship {
     bool groupsToShow() const;
     int shownGroupCount() const;
     void keepGroupTables();
+    ChampionshipNext playToHumanFixture();
 
     std::filesystem::path programFolder_;
     ChampionshipValues values_;
@@ -144,12 +168,19 @@ class Championship {
     ChampionshipState state_;
     TournamentView view_;
     TeamBook teams_;
+    StagePlan plan_;
     std::vector<StageRecord> stages_; // 1-based: stages_[0] is unused
+    std::vector<KeptTeam> entrants_;  // the entrants as they started
     std::function<void(const FixtureReport&)> observer_;
     bool broken_ = false;
     // The human teams that went out with the last human team, until the
     // player has been told.
     std::vector<std::string> wentOut_;
+    bool keeping_ = false;
+    bool keepFailed_ = false;
+    bool finished_ = false;
+    // Set while a skip plays its presses: it is kept once, when it stops.
+    bool skipping_ = false;
 };
 
 } // namespace kickdeck

@@ -48,6 +48,7 @@ void chooseChampionship(ChampionshipValues& values, const ChampionshipEntry& ent
     values.TeamCount = entry.TeamCount;
     values.RandomizeGroups = randomizeGroups;
     values.ListLine = entry.Line;
+    values.Caption = entry.ReservedText;
 }
 
 ChampionshipEntry readChampionship(const std::filesystem::path& programFolder, int lineNo) {

@@ -29,6 +29,9 @@ struct ChampionshipValues {
     // The line of the championship list they were read from, so a file that
     // disagrees with them can name it; 0 when there is none.
     int ListLine = 0;
+    // The list's first item, the championship's own title, which names a
+    // kept championship to the player.
+    std::string Caption;
 };
 
 // Takes one list entry (and the state of the randomize box) into `values`.

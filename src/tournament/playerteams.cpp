@@ -132,7 +132,16 @@ ChampionshipNext Championship::cmdSkipClick() {
 ChampionshipNext Championship::PlayToHumanFixture() {
     // Exactly the presses of "Play Next Match" the player would make, so the
     // results and every draw are the same; only the screen is spared
-    // drawing the fixtures in between.
+    // drawing the fixtures in between, and the kept file all but the last
+    // of them: the skip is one step to the player, kept where it stops.
+    skipping_ = true;
+    const ChampionshipNext next = playToHumanFixture();
+    skipping_ = false;
+    keep();
+    return next;
+}
+
+ChampionshipNext Championship::playToHumanFixture() {
     while (!championshipOver() && !nextPressOpensMatch() && !state_.OnScreen) {
         const ChampionshipState& s = state_;
         const int stage = s.StageNo, matchday = s.MatchdayNo, fixture = s.FixtureNo;

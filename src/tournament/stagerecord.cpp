@@ -39,18 +39,15 @@ constexpr FlagField kFlags[] = {
     {"HomeAdvantage", &StageRecord::HomeAdvantage}, {"SeededDraw", &StageRecord::SeededDraw}};
 
 // A flag is tested as non-zero in some places and as -1 in others, so
-// anything but -1 and 0 would make one stage two different stages; a group
-// stage meets each pair once or twice.
+// anything but -1 and 0 would make one stage two different stages. What a
+// stage does with its counts (RoundRobins) is checked by the stage plan,
+// which knows whether the stage uses them.
 StageRecord checked(StageRecord stage, const std::string& fileName, int stageNo) {
     for (const FlagField& flag : kFlags)
         if (stage.*flag.field != kFlagYes && stage.*flag.field != kFlagNo)
             throw FileError::atRecord(fileName, stageNo,
                                       std::string(flag.name) + " -1 (yes) or 0 (no), found " +
                                           std::to_string(stage.*flag.field));
-    if (stage.IsGroupStage == kFlagYes && (stage.RoundRobins < 1 || stage.RoundRobins > 2))
-        throw FileError::atRecord(fileName, stageNo,
-                                  "RoundRobins 1 or 2 for a group stage, found " +
-                                      std::to_string(stage.RoundRobins));
     return stage;
 }
 
@@ -108,7 +105,8 @@ std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolde
     return readStageFile(in, stageFileName(baseName));
 }
 
-std::vector<StageRecord> readStageFile(std::istream& in, const std::string& fileName) {
+std::vector<StageRecord> readStageFile(std::istream& in, const std::string& fileName,
+                                       int mostRecords) {
     // Read in one go, but never more than a championship could use: a huge
     // file is damage, not stages.
     std::string bytes(kMaxStageFileSize + 1, '\0');
@@ -119,7 +117,9 @@ std::vector<StageRecord> readStageFile(std::istream& in, const std::string& file
                         "a stage file of at most " + std::to_string(kMaxStageFileSize) +
                             " bytes, found a bigger one");
     std::vector<StageRecord> stages(1);
-    for (size_t offset = 0; offset + kStageRecordSize <= bytes.size(); offset += kStageRecordSize)
+    for (size_t offset = 0; offset + kStageRecordSize <= bytes.size() &&
+                            (mostRecords < 0 || static_cast<int>(stages.size()) <= mostRecords);
+         offset += kStageRecordSize)
         stages.push_back(
             checked(decodeStageRecord(std::vector<std::uint8_t>(
                         bytes.begin() + static_cast<std::ptrdiff_t>(offset),
@@ -130,26 +130,6 @@ std::vector<StageRecord> readStageFile(std::istream& in, const std::string& file
 
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName) {
     return recordCount(stagePath(programFolder, baseName), kStageRecordSize);
-}
-
-void checkStageCount(const std::filesystem::path& programFolder, const std::string& baseName,
-                     int stageCount, int listLine) {
-    int held = 0;
-    try {
-        held = stageRecordCount(programFolder, baseName);
-    } catch (const FileError& error) {
-        // A stage file that cannot be had is found through the base name,
-        // so the list's line that gives it is named too.
-        throw FileError(error.file(), 0,
-                        error.expected() + " (line " + std::to_string(listLine) +
-                            " of Files\\Tournaments.kdk gives the base name " +
-                            quoteExcerpt(baseName) + ")");
-    }
-    if (held < stageCount)
-        throw FileError::atLine(kChampionshipListName, listLine, 4, 0,
-                                "a stage count of at most " + std::to_string(held) +
-                                    ", the stages " + stageFileName(baseName) + " holds, found " +
-                                    std::to_string(stageCount));
 }
 
 std::string displayName(const StageRecord& stage) {

@@ -44,8 +44,10 @@ std::vector<StageRecord> readStageFile(const std::filesystem::path& programFolde
                                        const std::string& baseName);
 
 // The same from an open stream; `fileName` is what errors name. A stream
-// of more than kMaxStageFileSize bytes is refused.
-std::vector<StageRecord> readStageFile(std::istream& in, const std::string& fileName);
+// of more than kMaxStageFileSize bytes is refused. With `mostRecords` of 0
+// or more, only that many records are taken and the rest left unread.
+std::vector<StageRecord> readStageFile(std::istream& in, const std::string& fileName,
+                                       int mostRecords = -1);
 constexpr size_t kMaxStageFileSize = 64 * 1024;
 
 // The same from an open stream; `fileName` is what errors name.
@@ -53,12 +55,6 @@ StageRecord readStageRecord(std::istream& in, const std::string& fileName, int s
 
 // Number of whole stage records in the file.
 int stageRecordCount(const std::filesystem::path& programFolder, const std::string& baseName);
-
-// Checks that the stage file holds the `stageCount` stages line `listLine`
-// of the championship list gives it; otherwise a FileError naming that line
-// of the list, what the stage file holds, and the stage file.
-void checkStageCount(const std::filesystem::path& programFolder, const std::string& baseName,
-                     int stageCount, int listLine);
 
 // The name as shown: leading and trailing spaces removed.
 std::string displayName(const StageRecord& stage);

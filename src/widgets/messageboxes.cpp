@@ -62,4 +62,22 @@ bool MessageBoxes::question(const std::string& title, const std::string& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+Messages::Answer MessageBoxes::questionWithCancel(const std::string& title,
+                                                  const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), boxText(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_.data());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    applyGameLook(box);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 } // namespace kickdeck

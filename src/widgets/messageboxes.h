@@ -18,6 +18,7 @@ class MessageBoxes : public Messages {
 
     void error(const std::string& text) override;
     bool question(const std::string& title, const std::string& text) override;
+    Answer questionWithCancel(const std::string& title, const std::string& text) override;
 
   private:
     QPointer<QWidget> parent_;

@@ -12,6 +12,7 @@
 #include "match/matchengine.h"
 #include "support/recordingmessages.h"
 #include "teams/teamselection.h"
+#include "tournament/stageplan.h"
 #include "tournament/stagerecord.h"
 
 namespace kickdeck::test {
@@ -231,14 +232,17 @@ TEST(FaultsNamed, AChampionshipWithMoreStagesThanItsStageFile) {
         stages.append(bytes.begin(), bytes.end());
     }
     folder.write("Files/valochamp.kdk", stages);
-    EXPECT_NO_THROW(checkStageCount(folder.path(), "valochamp", 3, 1));
-    const std::string message = errorOf([&] { checkStageCount(folder.path(), "valochamp", 4, 2); });
+    EXPECT_NO_THROW(readChampionshipStages(folder.path(), "valochamp", 3, 1));
+    const std::string message =
+        errorOf([&] { readChampionshipStages(folder.path(), "valochamp", 4, 2); });
     EXPECT_TRUE(contains(message, "Tournaments.kdk\", line 2, item 4: expected a stage count of at "
                                   "most 3, the stages Files\\valochamp.kdk holds, found 4"))
         << message;
 }
 
-TEST(FaultsNamed, StageRecordsWithFlagsOrRoundsOutOfRange) {
+// How often a group meets (RoundRobins) is the stage plan's to check, as
+// only groups of four use it.
+TEST(FaultsNamed, StageRecordsWithFlagsOutOfRange) {
     StageRecord groups{"Groups"};
     groups.IsGroupStage = kFlagYes;
     groups.RoundRobins = 1;
@@ -252,9 +256,6 @@ TEST(FaultsNamed, StageRecordsWithFlagsOrRoundsOutOfRange) {
         {"a flag of 1", &StageRecord::TwoLegs, 1,
          "record 2: expected TwoLegs -1 (yes) or 0 (no), found 1"},
         {"a flag of 32767", &StageRecord::SeededDraw, 32767, "SeededDraw -1 (yes) or 0 (no)"},
-        {"no rounds", &StageRecord::RoundRobins, 0,
-         "RoundRobins 1 or 2 for a group stage, found 0"},
-        {"rounds near the limit", &StageRecord::RoundRobins, 32767, "found 32767"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -154,6 +154,8 @@ std::vector<WriterCase> writerCases() {
              groups.SeededDraw = kFlagYes;
              StageRecord final;
              final.StageName = "Final";
+             final.ExtraTime = kFlagYes;
+             final.Shootout = kFlagYes;
              std::string stages;
              for (const StageRecord& stage : {groups, final}) {
                  const auto bytes = encodeStageRecord(stage);

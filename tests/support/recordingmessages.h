@@ -29,7 +29,19 @@ class RecordingMessages : public Messages {
         return answer;
     }
 
+    // Yes/No/Cancel questions are answered from their own queue, then No:
+    // a player who ignores a kept championship goes on as before.
+    Answer questionWithCancel(const std::string& title, const std::string& text) override {
+        asked.push_back({true, title, text});
+        if (choices.empty())
+            return Answer::No;
+        const Answer answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
+
     void answerNext(bool yes) { answers.push_back(yes); }
+    void chooseNext(Answer answer) { choices.push_back(answer); }
     std::vector<std::string> errors() const {
         std::vector<std::string> out;
         for (const auto& a : asked)
@@ -47,10 +59,12 @@ class RecordingMessages : public Messages {
     void clear() {
         asked.clear();
         answers.clear();
+        choices.clear();
     }
 
     std::vector<Asked> asked;
     std::deque<bool> answers;
+    std::deque<Answer> choices;
     bool defaultAnswer = true;
 };
 

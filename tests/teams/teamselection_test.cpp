@@ -349,6 +349,21 @@ TEST(TeamSelectionChampionship, ComputerOnlyChampionshipNeedsNoHuman) {
               "1,2,1,#FALSE#\r\n1,2,2,#FALSE#\r\n1,2,3,#FALSE#\r\n1,2,4,#FALSE#\r\n");
 }
 
+// The championship's base name is matched as its files are, in any letter
+// case: "VALOCHAMPFULL" keeps the entrant list's order, "VALOCHAMP" frees
+// the choice.
+TEST(TeamSelectionChampionship, TheBaseNameInAnyLetterCase) {
+    SelectionFolder data({2, 4});
+    data.writeEntrants("valochampfull", entrants(4, 2));
+    TeamSelection full = data.championship({"VALOCHAMPFULL", 4, true});
+    EXPECT_FALSE(full.FreeChoice());
+    EXPECT_EQ(full.cmdConfirmClick(), TeamSelectNext::Championship);
+    EXPECT_EQ(data.folder.read("Files/TournamentTemp.kdk"),
+              "1,2,1,#FALSE#\r\n1,2,2,#FALSE#\r\n1,2,3,#FALSE#\r\n1,2,4,#FALSE#\r\n");
+    data.writeEntrants("valochamp", entrants(4, 2));
+    EXPECT_TRUE(data.championship({"ValoChamp", 4, true}).FreeChoice());
+}
+
 TEST(TeamSelectionChampionship, FreeChoiceFreesAPlaceAndWritesGridOrder) {
     SelectionFolder data({6, 4, 3});
     data.writeEntrants("valochamp", {{1, 2, 3}, {1, 2, 1}, {1, 3, 2}, {1, 2, 4}});

@@ -71,13 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "valochamp.kdk",
                  "holds 3 stages, but Files\\Tournaments.kdk gives the championship 4"},
-        LoadCase{"StageFileLong", true,
-                 [](World& w) {
-                     auto stages = fullStages();
-                     stages.push_back(stages.back());
-                     fixtureOf(w).writeStagesFor(stages);
-                 },
-                 "valochampfull.kdk", "holds 7 stages"},
         LoadCase{
             "NoEntrants", false,
             [](World& w) { std::filesystem::remove(w.folder.path() / "Files/TournamentTemp.kdk"); },

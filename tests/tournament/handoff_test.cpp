@@ -109,22 +109,19 @@ TEST_F(HandOff, TwoLegsCarryTheFirstLegGoalsAndTheAggregateDecides) {
     EXPECT_TRUE(messages.errors().empty());
 }
 
-TEST_F(HandOff, ALevelTieFromTheMatchIsReportedOnceAndTheChampionshipGoesOn) {
+// A knockout stage without extra time and a shoot-out can end a tie level
+// on the match screen, and then no one can go through: the loser of
+// another tie took the slot, or one team two. Such a stage file is refused
+// when the championship starts, naming the record.
+TEST_F(HandOff, AKnockoutStageThatCanEndLevelIsRefusedAtTheStart) {
     cup({1}, false);
-    ASSERT_TRUE(load());
-    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);
-    ASSERT_EQ(endGame("1,0\r\n"), ChampionshipNext::Stay);
-    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
-    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay); // leg 2
-    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::OpenMatch);
-    ASSERT_EQ(endGame("1,1\r\n"), ChampionshipNext::Stay); // level on aggregate
-    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay);
-    const TeamRef keeps = state().Slots[1].ref();
-    ASSERT_EQ(championship->cmdPlayNextClick(), ChampionshipNext::Stay); // Next Round
+    EXPECT_FALSE(load());
     ASSERT_EQ(messages.errors().size(), 1u);
-    EXPECT_EQ(messages.errors()[0], "Error, draw found when win expected");
-    EXPECT_EQ(state().Slots[1].ref(), keeps);
-    EXPECT_EQ(state().StageNo, 2);
+    EXPECT_NE(
+        messages.errors()[0].find("Files\\cup.kdk\", record 1: expected stage 1 (Semi-Finals) "
+                                  "to end every tie with a winner"),
+        std::string::npos)
+        << messages.errors()[0];
 }
 
 // A second leg's result is the aggregate, which the match starts from the

@@ -160,6 +160,40 @@ class TournamentSelectTest : public QObject {
         QVERIFY(s.values.BaseName.empty());
     }
 
+    // The stages are read when the picture is chosen, as the championship's
+    // start will read them: a stage file too big to be one is told before
+    // any team is picked, and one with records past the championship's
+    // last stage is taken.
+    void theStageFileIsCheckedAtTheChoice_data() {
+        QTest::addColumn<int>("extraBytes");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("too big to be a stage file")
+            << 70000 << "a stage file of at most 65536 bytes";
+        QTest::newRow("records past the last stage") << 400 << "";
+    }
+    void theStageFileIsCheckedAtTheChoice() {
+        QFETCH(int, extraBytes);
+        QFETCH(QString, says);
+        Select s;
+        std::string stages = s.game.folder.read("Files/valochampfull.kdk");
+        stages.append(static_cast<size_t>(extraBytes), '\0');
+        s.game.folder.write("Files/valochampfull.kdk", stages);
+        QSignalSpy chosen(s.screen.data(), &FrmTournamentSelect::championshipChosen);
+        s.clickPicture(2);
+        settle();
+        if (says.isEmpty()) {
+            QCOMPARE(chosen.count(), 1);
+            QVERIFY(s.messages.errors().empty());
+            QCOMPARE(s.values.StageCount, 6);
+            return;
+        }
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(s.messages.errors().size(), size_t(1));
+        const std::string error = s.messages.errors()[0];
+        QVERIFY2(error.find("valochampfull.kdk") != std::string::npos, error.c_str());
+        QVERIFY2(error.find(says.toStdString()) != std::string::npos, error.c_str());
+    }
+
     void missingPictureIsReportedAndTheOtherStillChooses() {
         Select s;
         delete s.screen.data();

@@ -112,6 +112,7 @@ class ScreenKitTest : public QObject {
     void questionAnsweredByKey();
     void errorBoxShowsAHugeOrMarkedUpTextAsAScreenfulOfPlainText();
     void questionBoxAnswers();
+    void threeWayQuestionAnswersByKey();
     void recordingMessages();
     void viewChangeDrawsOnlyWhatChanged();
     void aPictureThatFailsIsReportedAndShowsNothing();
@@ -689,6 +690,27 @@ void ScreenKitTest::questionBoxAnswers() {
         MessageBoxes boxes;
         QCOMPARE(boxes.question("Match Over", "Play again?"), yes);
         QCOMPARE(title, QStringLiteral("Match Over"));
+    }
+}
+
+void ScreenKitTest::threeWayQuestionAnswersByKey() {
+    // Y and N answer as on any question, Enter takes the default Yes and
+    // Escape is Cancel, as the guide says.
+    using Answer = Messages::Answer;
+    for (const auto& [key, answer] :
+         {std::pair{Qt::Key_Y, Answer::Yes}, std::pair{Qt::Key_N, Answer::No},
+          std::pair{Qt::Key_Return, Answer::Yes}, std::pair{Qt::Key_Escape, Answer::Cancel}}) {
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, [&, key = key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            buttons = box->standardButtons();
+            QTest::keyClick(box, key);
+        });
+        MessageBoxes boxes;
+        QCOMPARE(boxes.questionWithCancel("Continue Championship", "Continue it?"), answer);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No |
+                                                       QMessageBox::Cancel));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "teams/entrantsfile.h"
 #include "teams/teamselection.h"
 #include "tournament/championship.h"
+#include "tournament/keptchampionship.h"
 #include "tournament/knockout.h"
 
 namespace kickdeck::sim {
@@ -69,6 +70,7 @@ ChampionshipReport runChampionships(const SimOptions& options,
     report.baseName = values.BaseName;
     report.randomize = values.RandomizeGroups;
     report.seeded = options.seed.has_value();
+    report.resumeEvery = options.resumeEvery;
     report.seed = options.seed.value_or(0);
 
     // The entrant list's teams, all played by the computer, as team
@@ -96,31 +98,49 @@ ChampionshipReport runChampionships(const SimOptions& options,
     // serves every run.
     writeEntrantsFile(gameFolder, entrants);
     for (int run = 0; run < options.runs; ++run) {
-        Championship championship(gameFolder, values, *random, messages);
-        championship.setFixtureObserver([&](const FixtureReport& fixture) {
-            ++report.fixtures;
-            if (fixture.simulated) {
-                ++report.simulatedFixtures;
-                report.simulatedGoals += fixture.homeGoals + fixture.awayGoals;
-            }
-            if (fixture.groupStage) {
-                ++report.groupFixtures;
-                if (fixture.homeGoals == fixture.awayGoals)
-                    ++report.levelGroupFixtures;
-            }
-        });
-        if (!championship.load())
+        auto championship = std::make_unique<Championship>(gameFolder, values, *random, messages);
+        auto watch = [&](Championship& c) {
+            c.setFixtureObserver([&](const FixtureReport& fixture) {
+                ++report.fixtures;
+                if (fixture.simulated) {
+                    ++report.simulatedFixtures;
+                    report.simulatedGoals += fixture.homeGoals + fixture.awayGoals;
+                }
+                if (fixture.groupStage) {
+                    ++report.groupFixtures;
+                    if (fixture.homeGoals == fixture.awayGoals)
+                        ++report.levelGroupFixtures;
+                }
+            });
+        };
+        watch(*championship);
+        if (!championship->load())
             throw std::runtime_error(messages.other);
         ChampionshipNext next = ChampionshipNext::Stay;
         // A championship has a few hundred fixtures; the cap only guards
         // against a cycle that never ends.
-        for (int press = 0; press < 100000 && next == ChampionshipNext::Stay; ++press)
-            next = championship.cmdPlayNextClick();
+        for (int press = 0; press < 100000 && next == ChampionshipNext::Stay; ++press) {
+            if (options.resumeEvery > 0 && press > 0 && press % options.resumeEvery == 0) {
+                // Kept as the game keeps it, read back as "Continue" reads it,
+                // and played on by a fresh engine with a fresh generator that
+                // takes the kept one's place.
+                ItemReader in(keptChampionshipText(championship->kept()), kKeptChampionshipName);
+                const KeptChampionship kept = readKeptChampionship(in);
+                random = options.seed ? std::make_unique<SystemRandom>(*options.seed + press)
+                                      : std::make_unique<SystemRandom>();
+                championship =
+                    std::make_unique<Championship>(gameFolder, values, *random, messages);
+                watch(*championship);
+                if (!championship->resume(kept))
+                    throw std::runtime_error(messages.other);
+            }
+            next = championship->cmdPlayNextClick();
+        }
         if (!messages.other.empty())
             throw std::runtime_error(messages.other);
         if (next != ChampionshipNext::ShowTitle)
             throw std::runtime_error("a championship did not come to its end");
-        const ChampionshipState& s = championship.state();
+        const ChampionshipState& s = championship->state();
         ++tallyOf(s.Slots[1].ref()).final;
         ++tallyOf(s.Slots[2].ref()).final;
         const int champion = championSlot(s);
@@ -142,6 +162,7 @@ void writeChampionshipJson(std::ostream& out, const ChampionshipReport& r) {
     out << "  \"championship\": " << quoted(r.baseName) << ",\n";
     out << "  \"randomize\": " << (r.randomize ? "true" : "false") << ",\n";
     out << "  \"runs\": " << r.runs << ",\n";
+    out << "  \"resumeEvery\": " << r.resumeEvery << ",\n";
     if (r.seeded)
         out << "  \"seed\": " << r.seed << ",\n";
     else

@@ -26,6 +26,7 @@ struct ChampionshipReport {
     long long runs = 0;
     unsigned long long seed = 0;
     bool seeded = false;
+    int resumeEvery = 0;
     long long fixtures = 0;
     long long simulatedFixtures = 0;
     long long simulatedGoals = 0;

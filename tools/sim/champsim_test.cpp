@@ -23,8 +23,10 @@ class ChampionshipSim : public ::testing::Test {
         std::filesystem::copy(files, scratch.path() / "Files",
                               std::filesystem::copy_options::recursive);
     }
-    ChampionshipReport run(const std::string& name, int runs, bool randomize = false) {
+    ChampionshipReport run(const std::string& name, int runs, bool randomize = false,
+                           int resumeEvery = 0) {
         SimOptions options;
+        options.resumeEvery = resumeEvery;
         options.championship = name;
         options.runs = runs;
         options.seed = 9;
@@ -83,6 +85,28 @@ TEST_F(ChampionshipSim, StrongTeamsWinMoreOften) {
     EXPECT_LT(weak, 10);
 }
 
+// Kept and continued in a fresh engine, every few presses or after every
+// one, both delivered championships play as the straight run from the seed.
+TEST_F(ChampionshipSim, ContinuedFromWhatWasKeptPlaysAsTheStraightRun) {
+    for (const char* name : {"valochamp", "valochampfull"}) {
+        SCOPED_TRACE(name);
+        const ChampionshipReport straight = run(name, 20, true);
+        for (int every : {1, 7}) {
+            SCOPED_TRACE(every);
+            const ChampionshipReport resumed = run(name, 20, true, every);
+            EXPECT_EQ(resumed.fixtures, straight.fixtures);
+            EXPECT_EQ(resumed.simulatedGoals, straight.simulatedGoals);
+            EXPECT_EQ(resumed.levelGroupFixtures, straight.levelGroupFixtures);
+            for (size_t i = 0; i < straight.entrants.size(); ++i) {
+                EXPECT_EQ(resumed.entrants[i].champion, straight.entrants[i].champion);
+                EXPECT_EQ(resumed.entrants[i].final, straight.entrants[i].final);
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "Files" / "KeptChampionship.txt"))
+        << "the simulator keeps nothing in the game folder";
+}
+
 // Regression: the simulator read the entrant list more loosely than team
 // selection, taking a spare line and naming "Files/1.kdk" for a country the
 // master list does not have. It now stops where the game stops.
@@ -125,6 +149,9 @@ TEST(ChampionshipSimOptions, Parse) {
     EXPECT_EQ(options.runs, 7);
     EXPECT_FALSE(parseOptions({"--runs", "0"}, options, help).empty());
     EXPECT_FALSE(parseOptions({"--championship"}, options, help).empty());
+    ASSERT_TRUE(parseOptions({"--resume-every", "5"}, options, help).empty());
+    EXPECT_EQ(options.resumeEvery, 5);
+    EXPECT_FALSE(parseOptions({"--resume-every", "0"}, options, help).empty());
 }
 
 } // namespace

@@ -50,7 +50,9 @@ const char* usageText() {
            "Championships instead of matches:\n"
            "  --championship NAME  whole all-computer championships: valochamp or valochampfull\n"
            "  --randomize          with the randomize-groups option ticked\n"
-           "  --runs N             number of championships (1000)\n";
+           "  --runs N             number of championships (1000)\n"
+           "  --resume-every N     keep the championship every N presses and go on in a\n"
+           "                       fresh engine from what was kept (off)\n";
 }
 
 std::string parseOptions(const std::vector<std::string>& args, SimOptions& options, bool& help) {
@@ -100,6 +102,10 @@ std::string parseOptions(const std::vector<std::string>& args, SimOptions& optio
             if (!value(text) || !parseInt(text, number) || number < 1 || number > 100000000)
                 return "--runs needs a number from 1";
             options.runs = static_cast<int>(number);
+        } else if (arg == "--resume-every") {
+            if (!value(text) || !parseInt(text, number) || number < 1 || number > 100000)
+                return "--resume-every needs a number of presses from 1";
+            options.resumeEvery = static_cast<int>(number);
         } else if (arg == "--folder") {
             if (!value(options.folder))
                 return "--folder needs a path";

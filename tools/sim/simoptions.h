@@ -24,6 +24,10 @@ struct SimOptions {
     std::string championship; // "valochamp" or "valochampfull"; empty for matches
     bool randomize = false;
     int runs = 1000;
+    // Every this many presses of "Play Next Match" the championship is kept,
+    // the engine thrown away and a fresh one continued from what was kept:
+    // with a seed, the figures must be those of the straight run. 0 is off.
+    int resumeEvery = 0;
 };
 
 // Parses the command line. Returns an error text (empty when fine); sets

@@ -1,5 +1,6 @@
 #include "tournament/ui/frmtournament.h"
 
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
@@ -46,7 +47,8 @@ void applyVisible(QWidget* widget, bool now, const bool* before) {
 } // namespace
 
 FrmTournament::FrmTournament(const ShellState& shell, const ChampionshipValues& values,
-                             Random& random, Messages& messages, QWidget* parent)
+                             Random& random, Messages& messages, const KeptChampionship* kept,
+                             QWidget* parent)
     : ScreenWindow(QStringLiteral("VALO 2004"), kTournamentWidthTwips, kTournamentHeightTwips,
                    parent),
       programFolder_(shell.ProgramFolder), picturesFolder_(shell.PicturesFolder),
@@ -54,9 +56,12 @@ FrmTournament::FrmTournament(const ShellState& shell, const ChampionshipValues& 
     setObjectName(QStringLiteral("frmTournament"));
     buildScreen();
     loadPictures();
-    loaded_ = championship_.load();
+    championship_.setKeeping(true);
+    loaded_ = kept ? championship_.resume(*kept) : championship_.load();
     if (!loaded_)
         return;
+    // However the window goes, the championship is there to continue.
+    connect(this, &ScreenWindow::closing, this, [this] { championship_.keep(); });
     renderAll(true);
     // Only once the championship has started: a screen that could not start
     // is simply destroyed by its opener.

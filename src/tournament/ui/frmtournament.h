@@ -25,8 +25,10 @@ class Label;
 // the championship.
 //
 // Building the screen starts the championship (Files\TournamentTemp.kdk and
-// stage 1). When it cannot start, the player has been told and isLoaded()
-// is false: the opener destroys the window without showing it.
+// stage 1), or, given a kept championship, goes on with it as it stood.
+// When it cannot start, the player has been told and isLoaded() is false:
+// the opener destroys the window without showing it. The championship is
+// kept in the game folder as it goes, and once more when the window closes.
 //
 // "Play Next Match" and "Quit To Main Menu" report what the navigator must
 // do next through next(); the match's End Game comes back through
@@ -37,7 +39,8 @@ class FrmTournament : public ScreenWindow {
     Q_OBJECT
   public:
     FrmTournament(const ShellState& shell, const ChampionshipValues& values, Random& random,
-                  Messages& messages, QWidget* parent = nullptr);
+                  Messages& messages, const KeptChampionship* kept = nullptr,
+                  QWidget* parent = nullptr);
     ~FrmTournament() override;
 
     bool isLoaded() const { return loaded_; }

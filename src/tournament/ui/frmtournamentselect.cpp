@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 
 #include "base/fileerror.h"
-#include "tournament/stagerecord.h"
+#include "tournament/stageplan.h"
 #include "tournament/ui/tournamentselectlayout.h"
 #include "widgets/choicegroup.h"
 #include "widgets/imagebox.h"
@@ -85,10 +85,13 @@ void FrmTournamentSelect::loadPictures(const std::filesystem::path& folder) {
 void FrmTournamentSelect::imgOptionClick(int n) {
     if (choiceMade_)
         return;
-    ChampionshipEntry entry;
+    // The championship's stages are read here as its start will read them,
+    // so a stage file that holds too few is told before any team is picked.
+    ChampionshipValues chosen;
     try {
-        entry = readChampionship(programFolder_, n);
-        checkStageCount(programFolder_, entry.BaseName, entry.StageCount, entry.Line);
+        chooseChampionship(chosen, readChampionship(programFolder_, n), chkRandomize_->isChecked());
+        (void)readChampionshipStages(programFolder_, chosen.BaseName, chosen.StageCount,
+                                     chosen.ListLine);
     } catch (const FileError& error) {
         // Without its line there is nothing to start: back to the title,
         // the values as they were.
@@ -96,7 +99,7 @@ void FrmTournamentSelect::imgOptionClick(int n) {
         close();
         return;
     }
-    chooseChampionship(values_, entry, chkRandomize_->isChecked());
+    values_ = chosen;
     choiceMade_ = true;
     choice_ = n;
     emit championshipChosen();
