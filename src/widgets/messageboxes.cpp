@@ -57,6 +57,9 @@ bool MessageBoxes::question(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                     parent_.data());
+    // Questions quote team names from the data files, which must show as
+    // written even where they look like markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     applyGameLook(box);
     return box.exec() == QMessageBox::Yes;

@@ -679,10 +679,12 @@ void ScreenKitTest::errorBoxShowsAHugeOrMarkedUpTextAsAScreenfulOfPlainText() {
 void ScreenKitTest::questionBoxAnswers() {
     for (bool yes : {true, false}) {
         QString title;
+        Qt::TextFormat format = Qt::AutoText;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             title = box->windowTitle();
+            format = box->textFormat();
             QCOMPARE(box->standardButtons(),
                      QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
@@ -690,6 +692,8 @@ void ScreenKitTest::questionBoxAnswers() {
         MessageBoxes boxes;
         QCOMPARE(boxes.question("Match Over", "Play again?"), yes);
         QCOMPARE(title, QStringLiteral("Match Over"));
+        // A team name that looks like markup is shown as written.
+        QCOMPARE(format, Qt::PlainText);
     }
 }
 
