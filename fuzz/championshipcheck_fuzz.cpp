@@ -30,7 +30,12 @@ void walk(const std::string& baseName, int teamCount, const std::vector<StageRec
         KICKDECK_FUZZ_CHECK(slots >= unit && slots % unit == 0);
         if (stage.IsGroupStage)
             KICKDECK_FUZZ_CHECK(stage.TwoLegs == kFlagNo &&
-                                (stage.RoundRobins == 1 || stage.RoundRobins == 2));
+                                (unit == 5 || stage.RoundRobins == 1 || stage.RoundRobins == 2));
+        else
+            // A knockout tie always ends with a winner: a shoot-out, with extra
+            // time or a golden goal before it.
+            KICKDECK_FUZZ_CHECK(stage.Shootout != kFlagNo &&
+                                (stage.ExtraTime != kFlagNo || stage.GoldenGoal != kFlagNo));
     }
     KICKDECK_FUZZ_CHECK(slots == 2);
 }

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             const StageRecord stage = readStageRecord(in, "Files\\valochamp.kdk", stageNo);
             KICKDECK_FUZZ_CHECK(displayName(stage).size() <= 3 * kStageNameWidth);
             KICKDECK_FUZZ_CHECK(stage.IsGroupStage == kFlagYes || stage.IsGroupStage == kFlagNo);
-            KICKDECK_FUZZ_CHECK(stage.IsGroupStage == kFlagNo ||
-                                (stage.RoundRobins >= 1 && stage.RoundRobins <= 2));
+            // RoundRobins is checked where a group stage of four uses it, not
+            // as the record is read: groups of five never look at it.
         });
     }
     return 0;
