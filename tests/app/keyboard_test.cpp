@@ -246,6 +246,33 @@ class KeyboardTest : public QObject {
                  0);
     }
 
+    // A shoot-out ends with the penalty window in front: when the match
+    // window takes the keys again, Enter must reach "End Game", not the
+    // card the focus was on before the shoot-out.
+    void thePeriodEndingBehindAnotherWindowStillGivesTheButtonTheFocus() {
+        Game g;
+        QVERIFY(g.navigator.start());
+        QPointer<FrmMatch> match = openMatchByMouse(g);
+        QVERIFY(match);
+        auto* kickOff = findControl<HoverCommand>(match, "cmdKickOff");
+        QVERIFY(kickOff);
+        tabTo(match, "cmdKickOff");
+        type(match, Qt::Key_Return);
+        QCOMPARE(focusName(), QString("pic_1"));
+
+        QWidget inFront;
+        inFront.resize(100, 100);
+        inFront.show();
+        inFront.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&inFront));
+        kickOff->show();
+        inFront.close();
+        keySettle();
+        match->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(match));
+        QCOMPARE(focusName(), QString("cmdKickOff"));
+    }
+
     // The cardset screen's Tab goes round the list and Back only: the
     // preview pictures do nothing and take no focus.
     void theCardsetPreviewsAreOutOfTheTabOrder() {

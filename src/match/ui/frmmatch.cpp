@@ -1,6 +1,5 @@
 #include "match/ui/frmmatch.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -39,8 +38,11 @@ class FocusToCards : public QObject {
         if (event->type() == QEvent::Hide && button->hasFocus() && cards_->current() >= 0) {
             if (QWidget* card = cards_->members()[static_cast<size_t>(cards_->current())])
                 card->setFocus(Qt::OtherFocusReason);
-        } else if (event->type() == QEvent::Show && inCards(QApplication::focusWidget())) {
-            // And back to the button when the period is over.
+        } else if (event->type() == QEvent::Show && inCards(button->window()->focusWidget())) {
+            // And back to the button when the period is over. The window's
+            // own focus is asked, not the application's: a shoot-out ends
+            // while the penalty window is in front, and the focus must be
+            // on the button when the match window takes the keys again.
             button->setFocus(Qt::OtherFocusReason);
         }
         return QObject::eventFilter(watched, event);
