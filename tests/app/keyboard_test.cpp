@@ -267,7 +267,7 @@ class KeyboardTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&inFront));
         kickOff->show();
         inFront.close();
-        keySettle();
+        settle();
         match->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(match));
         QCOMPARE(focusName(), QString("cmdKickOff"));
