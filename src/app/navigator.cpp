@@ -55,8 +55,8 @@ Navigator::Navigator(std::filesystem::path gameFolder, ShellState& shell, Random
 
 void Navigator::goBack(QWidget* window) {
     // Esc is the screen's own way back and nothing else: the title and a
-    // match have none, and the championship's "Quit To Main Menu" would
-    // lose the championship, so it stays a deliberate click.
+    // match have none, and the championship's "Quit To Main Menu" leaves a
+    // championship (kept, but put away), so it stays a deliberate click.
     if (window == teamSelect_ || window == skinSelect_) {
         if (auto* back = findControl<HoverCommand>(window, QStringLiteral("cmdBack")))
             back->click();
@@ -263,7 +263,8 @@ void Navigator::credits() {
 }
 
 void Navigator::quit() {
-    // Nothing is saved: every window closes at once and the program ends.
+    // Nothing more is written: every window closes at once and the program
+    // ends. A championship in progress was kept after its last change.
     quitting_ = true;
     for (QWidget* screen : screens())
         unload(screen);

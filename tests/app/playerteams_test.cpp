@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "championship_fixture.h"
+#include "keys.h"
 #include "widgets/fonts.h"
 
 using namespace kickdeck;
@@ -37,11 +38,6 @@ bool goldAt(QWidget* label, bool left) {
             if (isGold(look.pixelColor(x, y)))
                 return true;
     return false;
-}
-
-void key(QWidget* screen, Qt::Key k) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : screen;
-    QTest::keyClick(target, k);
 }
 
 // Presses as a player who only wants their own matches: the skip while it
@@ -131,9 +127,9 @@ class PlayerTeamsTest : public QObject {
         QCOMPARE(caption(screen, indexedName("lblScore", 2 * row - 1)), QString("-"));
         // Where it stopped, Enter plays the player's match.
         QCOMPARE(QApplication::focusWidget(), findControlWidget(screen, "cmdPlayNext"));
-        key(screen, Qt::Key_S);
+        type(screen, Qt::Key_S);
         QCOMPARE(markerRow(screen), row); // nothing to skip
-        key(screen, Qt::Key_Return);
+        type(screen, Qt::Key_Return);
         settle();
         QPointer<FrmMatch> match = g.navigator.match();
         QVERIFY(match && match->isVisible());
@@ -145,10 +141,10 @@ class PlayerTeamsTest : public QObject {
         QVERIFY(skip->isEnabled());
         screen->activateWindow();
         findControl<HoverCommand>(screen, "cmdPlayNext")->setFocus();
-        key(screen, Qt::Key_Tab);
+        type(screen, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(skip));
         const int matchday = screen->championship().state().MatchdayNo;
-        key(screen, Qt::Key_S);
+        type(screen, Qt::Key_S);
         settle();
         QVERIFY(!g.navigator.match());
         QCOMPARE(screen->championship().state().MatchdayNo, matchday + 1);

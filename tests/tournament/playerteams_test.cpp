@@ -30,20 +30,13 @@ class RecordingRandom : public Random {
     SystemRandom inner_;
 };
 
-// Answers every question the same way and keeps what was said.
-class AnsweringMessages : public Messages {
-  public:
-    explicit AnsweringMessages(bool yes) : yes_(yes) {}
-    void error(const std::string& text) override { said.push_back("Error: " + text); }
-    bool question(const std::string& title, const std::string& text) override {
-        said.push_back(title + ": " + text);
-        return yes_;
-    }
-    std::vector<std::string> said;
-
-  private:
-    bool yes_;
-};
+// Every box shown, with its title, in the order shown.
+std::vector<std::string> said(const RecordingMessages& messages) {
+    std::vector<std::string> out;
+    for (const RecordingMessages::Asked& a : messages.asked)
+        out.push_back(a.title + ": " + a.text);
+    return out;
+}
 
 // A fixture a human plays, as the match would end it: goals from the
 // fixture's place in the championship, never level where a winner is due,
@@ -79,8 +72,10 @@ std::string describe(const FixtureReport& r) {
 // "Play Next Match" alone or with the skip wherever it can be used.
 struct PlayedChampionship {
     PlayedChampionship(const TempFolder& folder, const ChampionshipValues& values, bool skip)
-        : folder(folder), random(2004), messages(skip),
-          championship(folder.path(), values, random, messages), skip(skip) {
+        : folder(folder), random(2004), championship(folder.path(), values, random, messages),
+          skip(skip) {
+        // Every question is answered the same way: Yes for the skip's run.
+        messages.defaultAnswer = skip;
         championship.setFixtureObserver(
             [this](const FixtureReport& r) { fixtures.push_back(describe(r)); });
     }
@@ -126,7 +121,7 @@ struct PlayedChampionship {
 
     const TempFolder& folder;
     RecordingRandom random;
-    AnsweringMessages messages;
+    RecordingMessages messages;
     Championship championship;
     bool skip;
     std::vector<std::string> fixtures;
@@ -161,8 +156,8 @@ TEST_P(SkipEqualsPresses, OverAWholeChampionship) {
     EXPECT_NE(pressed.championship.view().lblEndMessage.text, "");
     // The same word when the last human team went out, once; only the
     // answer differs.
-    EXPECT_EQ(skipped.messages.said, pressed.messages.said);
-    EXPECT_LE(skipped.messages.said.size(), 1u);
+    EXPECT_EQ(said(skipped.messages), said(pressed.messages));
+    EXPECT_LE(skipped.messages.asked.size(), 1u);
     EXPECT_LT(skipped.clicks, pressed.clicks);
 }
 
