@@ -308,7 +308,7 @@ const Registration markedTable("tournament-marked-table", "A human team marked i
                                    return guarded([&] { return renderMarkedTable(c); });
                                });
 const Registration
-    knockedOut("tournament-out", "The last human team out: the question over the final tables",
+    knockedOut("tournament-out", "The last human team out: the question over the last results",
                [](const Context& c) { return guarded([&] { return renderKnockedOut(c); }); });
 const Registration champion("tournament-champion", "The champion with the trophy",
                             [](const Context& c) {
