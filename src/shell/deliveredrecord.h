@@ -16,6 +16,13 @@ namespace kickdeck {
 // line ending in a line feed.
 inline constexpr std::string_view kDeliveredRecordName = ".kickdeck-delivered";
 
+// Beside it, a stamp of the delivered copy (names, sizes and times) the
+// folder was last brought up to date with, so a start with the same
+// delivery need not read and sum every file again. Read only by comparing
+// it whole with a stamp taken now: anything else, damaged or from another
+// version, just means the files are looked at again.
+inline constexpr std::string_view kDeliveredStampName = ".kickdeck-delivered-stamp";
+
 // Delivered name to the SHA-256 of the version the player was given.
 using DeliveredSums = std::map<std::string, std::string>;
 

@@ -1,6 +1,7 @@
 #include "gamefolder.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -104,6 +105,43 @@ std::string bringUpToDate(const fs::path& to, const std::string& content,
     return recorded ? *recorded : std::string();
 }
 
+// A fingerprint of the delivered copy as the player's folder stands beside
+// it: every delivered file's name, size and time, or empty when a delivered
+// file is missing from the player's folder (it is to be added again) or the
+// copy cannot be walked. Only the file system's own records are read, so
+// it costs far less than reading and summing every file.
+std::string deliveredStamp(const fs::path& installed, const fs::path& user) {
+    std::error_code ec;
+    std::string names;
+    std::uint64_t sum = 1469598103934665603ull; // FNV-1a over the listing
+    fs::recursive_directory_iterator walk(installed, ec);
+    if (ec)
+        return {};
+    for (auto it = fs::begin(walk); it != fs::end(walk); it.increment(ec)) {
+        if (ec)
+            return {};
+        if (it->is_directory(ec))
+            continue;
+        const fs::path relative = it->path().lexically_relative(installed);
+        const std::string name = relative.generic_string();
+        if (name == kDeliveredRecordName || name == kDeliveredStampName)
+            continue;
+        if (!fs::exists(fs::symlink_status(counterpart(user, relative), ec)))
+            return {};
+        const auto size = it->file_size(ec);
+        const auto time = it->last_write_time(ec).time_since_epoch().count();
+        if (ec)
+            return {};
+        const std::string line = name + '\t' + std::to_string(size) + '\t' +
+                                 std::to_string(static_cast<long long>(time)) + '\n';
+        for (const char c : line)
+            sum = (sum ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        names += line;
+    }
+    return "kickdeck delivered stamp 1\n" + std::to_string(names.size()) + " " +
+           std::to_string(sum) + "\n";
+}
+
 } // namespace
 
 bool isGameFolder(const fs::path& folder) {
@@ -132,6 +170,18 @@ void updateUserGameFolder(const fs::path& installed, const fs::path& user, std::
 
     const DeliveredRecord before = readDeliveredRecord(user);
     const bool known = before.state == DeliveredRecord::State::Whole;
+
+    // Every start of the installed game passes here. When the delivered copy
+    // is the one the folder was last brought up to date with and nothing of
+    // it is missing, there is nothing to add or replace, and reading and
+    // summing every delivered file is spared.
+    const fs::path stampFile = user / kDeliveredStampName;
+    const std::string stamp = deliveredStamp(installed, user);
+    if (known && !stamp.empty()) {
+        std::string why;
+        if (readOrSay(stampFile, why) == stamp && why.empty())
+            return;
+    }
     DeliveredSums after;
     int keptUnknown = 0; // differing files kept for want of a record
 
@@ -177,10 +227,17 @@ void updateUserGameFolder(const fs::path& installed, const fs::path& user, std::
     // Written last, so it never claims a version the folder does not hold.
     // Without it the next start only knows less, so a refusal here costs
     // the player no file and no start.
-    if ((known && after == before.sums) || after.empty())
+    if (after.empty())
         return;
     try {
-        writeFileAtomically(recordFile, deliveredRecordText(after));
+        if (!known || after != before.sums)
+            writeFileAtomically(recordFile, deliveredRecordText(after));
+        // The stamp follows the record, so it only ever vouches for a folder
+        // that a whole record describes; taken again, since this start may
+        // have added files.
+        const std::string done = deliveredStamp(installed, user);
+        if (!done.empty())
+            writeFileAtomically(stampFile, done);
     } catch (const FileError& error) {
         log << error.what() << "\n";
     }

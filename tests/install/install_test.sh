@@ -100,10 +100,10 @@ expect_title() { expect_window kickdeck frmTitle "$@"; }
 
 expect_title "$scratch/elsewhere" "$scratch/xdg"
 [ -f "$user/Files/master.kdk" ] || fail "the player's game folder was not made"
-# The player's folder holds the delivered one and a record of what it was
-# given, one checksum a file.
+# The player's folder holds the delivered one, a record of what it was
+# given (one checksum a file) and a stamp of that delivery.
 record=$user/.kickdeck-delivered
-diff -r -x .kickdeck-delivered "$data" "$user" >/dev/null || fail "the player's game folder differs from the delivered one"
+diff -r -x .kickdeck-delivered -x .kickdeck-delivered-stamp "$data" "$user" >/dev/null || fail "the player's game folder differs from the delivered one"
 [ "$(wc -l <"$record")" -eq "$(find "$data" -type f | wc -l)" ] || fail "the record does not list every delivered file"
 (cd "$user" && sha256sum --quiet -c "$record") || fail "the record's checksums are not the delivered files'"
 
